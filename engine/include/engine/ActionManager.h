@@ -1,0 +1,38 @@
+#pragma once
+// Runs actions on their targets, once per tick, in the order they were started.
+// Each running action is stepped by dt; a finished action is stopped and removed
+// after its last step. Actions of paused targets are frozen. Actions started or
+// stopped during the tick take effect from the next tick (a stopped one never steps
+// again). The manager retains running actions and their targets.
+#include <vector>
+
+namespace eng {
+class Action;
+class Node;
+class ActionManager {
+public:
+    void addAction(Action* a, Node* target, bool paused);
+    void removeAction(Action* a);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    void removeAllActions();
+    void update(float dt);
+    ~ActionManager();
+
+private:
+    struct Entry {
+        Action* action;
+        Node* target;
+        bool removed;
+        bool fresh;
+    };
+    std::vector<Entry> m_entries;
+    std::vector<Node*> m_paused;
+    bool m_inTick = false;
+    void compact();
+};
+} // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The audio stand-in: background music and effects. Nothing is played on this
+// machine; every call is recorded in order with the frame it was made in, for tests
+// and the host's state dump. Effect ids start at 1 and grow by one per play.
+#include <string>
+#include <vector>
+
+namespace eng {
+class AudioEngine {
+public:
+    struct Call {
+        unsigned long frame = 0;
+        std::string call; // "playBackgroundMusic", "playEffect", "stopEffect", ...
+        std::string file;
+        bool loop = false;
+        unsigned id = 0;
+        float volume = -1; // -1 when the call has no volume
+    };
+    static AudioEngine* getInstance();
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    void stopBackgroundMusic();
+    void setBackgroundMusicVolume(float v);
+    float getBackgroundMusicVolume() const { return m_musicVolume; }
+    // Returns the new effect's id.
+    unsigned playEffect(const std::string& file, bool loop = false);
+    void stopEffect(unsigned id);
+    void stopAllEffects();
+    void setEffectsVolume(float v);
+    float getEffectsVolume() const { return m_effectsVolume; }
+
+    const std::string& getMusicFile() const { return m_musicFile; }
+    bool isMusicLooping() const { return m_musicLoop; }
+    // Effects started and not stopped (looped ones stay until stopped).
+    std::vector<unsigned> playingLoopedEffects() const;
+    const std::vector<Call>& calls() const { return m_calls; }
+    void reset();
+
+private:
+    void record(const char* call, const std::string& file, bool loop, unsigned id, float vol);
+    std::vector<Call> m_calls;
+    std::string m_musicFile;
+    bool m_musicLoop = false;
+    float m_musicVolume = 1, m_effectsVolume = 1;
+    unsigned m_nextId = 1;
+    struct Playing { unsigned id; bool loop; };
+    std::vector<Playing> m_playing;
+};
+} // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Where files are: the asset search path (read-only pictures, plists, sounds) and the
+// writable folder. Names from the game are plain file names; a name that tries to
+// leave its folder ("..", an absolute path) is refused with a log line.
+#include <string>
+#include <vector>
+
+namespace eng {
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    void setSearchPaths(const std::vector<std::string>& dirs);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // Full path of an asset, or "" when it is not found.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& fullPath) const;
+    // The writable folder, with a trailing '/'.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+    // True when `name` is a safe relative name (no "..", not absolute, not empty).
+    static bool isSafeRelativeName(const std::string& name);
+    // Whole file into `out`; false when unreadable or larger than maxBytes.
+    static bool readFile(const std::string& fullPath, std::string& out, size_t maxBytes = 64u << 20);
+
+private:
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+};
+} // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// The platform's drawing surface: the frame size in pixels, the design resolution
+// with its policy, and the touch entry points in view pixels (origin top left).
+// With the exact-fit policy the design size becomes the window size and each axis
+// is stretched on its own. While multi-touch is off only the first finger down is
+// delivered; its id is forgotten when it goes up or is cancelled.
+#include <map>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+class Touch;
+enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll };
+
+class GLView {
+public:
+    void setFrameSize(float w, float h);
+    const Size& getFrameSize() const { return m_frameSize; }
+    void setDesignResolutionSize(float w, float h, ResolutionPolicy p);
+    // The design size once set, otherwise the frame size.
+    Size getDesignResolutionSize() const;
+    bool hasDesignResolution() const { return m_hasDesign; }
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+    // View pixels (top-left origin) to GL coordinates (design units, bottom-left origin) and back.
+    Vec2 viewToGL(const Vec2& view) const;
+    Vec2 glToView(const Vec2& gl) const;
+
+    void setMultiTouchEnabled(bool on) { m_multiTouch = on; }
+    bool isMultiTouchEnabled() const { return m_multiTouch; }
+
+    // Touch entry points; ids are the platform's pointer ids.
+    void handleTouchesBegin(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints);
+    void handleTouchesMove(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints);
+    void handleTouchesEnd(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints);
+    void handleTouchesCancel(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints);
+    // Fingers currently down.
+    size_t activeTouchCount() const { return m_touches.size(); }
+    // Cancels every finger that is down (e.g. when the app goes to the background).
+    void cancelAllTouches();
+    void reset();
+    ~GLView();
+
+private:
+    bool accept(int id) const;
+    Size m_frameSize, m_designSize;
+    bool m_hasDesign = false, m_multiTouch = false;
+    float m_scaleX = 1, m_scaleY = 1;
+    std::map<int, Touch*> m_touches;
+};
+} // namespace eng

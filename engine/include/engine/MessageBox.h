@@ -1,0 +1,17 @@
+#pragma once
+// The platform message box. Here every box is recorded (frame, title, text).
+#include <string>
+#include <vector>
+
+namespace eng {
+class MessageBox {
+public:
+    struct Entry {
+        unsigned long frame;
+        std::string title, text;
+    };
+    static void show(const std::string& text, const std::string& title);
+    static const std::vector<Entry>& shown();
+    static void reset();
+};
+} // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// Named notifications. Observers are called in the order they were added; changes
+// made during a post apply after it. Every post is also recorded for tests.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Ref;
+class NotificationCenter {
+public:
+    void addObserver(Ref* observer, const std::string& name, const std::function<void(Ref*)>& cb);
+    void removeObserver(Ref* observer, const std::string& name);
+    void removeAllObservers(Ref* observer);
+    void postNotification(const std::string& name, Ref* object = nullptr);
+    const std::vector<std::string>& posted() const { return m_posted; }
+    void reset();
+
+private:
+    struct Obs {
+        Ref* observer;
+        std::string name;
+        std::function<void(Ref*)> cb;
+        bool removed;
+    };
+    std::vector<Obs> m_observers;
+    std::vector<std::string> m_posted;
+    int m_posting = 0;
+};
+} // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+// The engine's one random source: a seedable 32-bit generator (xorshift-based,
+// same sequence on every machine). Tests can queue exact values: queued values are
+// returned first, then the seeded stream continues.
+#include <cstdint>
+#include <deque>
+
+namespace eng {
+class Random {
+public:
+    static Random& instance();
+    void seed(uint64_t s);
+    uint32_t next32();
+    // A float in [0, 1).
+    float nextFloat();
+    // Values returned by the next calls, in order, before the stream resumes.
+    void queue(uint32_t v) { m_queued.push_back(v); }
+    void clearQueue() { m_queued.clear(); }
+
+private:
+    uint64_t m_state = 0x9E3779B97F4A7C15ull;
+    std::deque<uint32_t> m_queued;
+};
+} // namespace eng
+// The game's random call, through the engine's generator.
+inline uint32_t arc4random() { return ::eng::Random::instance().next32(); }

@@ -1,0 +1,46 @@
+#pragma once
+// Reference-counted base of every engine object. A new object starts with one
+// reference owned by its creator; autorelease() hands that reference to the pool,
+// which drops it at the end of the current frame (Director::mainLoop).
+namespace eng {
+
+class Ref {
+public:
+    Ref();
+    virtual ~Ref();
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    // Deletes the object when the count reaches zero.
+    void release();
+    // Queues one release for the end of the frame; returns this for chaining.
+    Ref* autorelease();
+    unsigned getReferenceCount() const { return m_refCount; }
+
+private:
+    unsigned m_refCount = 1;
+};
+
+// Allocates T zero-filled, constructs it, runs its creation step `init(args...)`
+// and autoreleases it. When the creation step fails the object is deleted and null returned.
+template <class T, class... A> T* createZeroFilled(A&&... args);
+
+} // namespace eng
+
+#include <cstring>
+#include <new>
+#include <utility>
+namespace eng {
+template <class T, class... A> T* createZeroFilled(A&&... args) {
+    void* mem = ::operator new(sizeof(T));
+    std::memset(mem, 0, sizeof(T));
+    T* obj = new (mem) T();
+    if (obj->init(std::forward<A>(args)...)) {
+        obj->autorelease();
+        return obj;
+    }
+    delete obj;
+    return nullptr;
+}
+} // namespace eng

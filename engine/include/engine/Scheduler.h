@@ -1,0 +1,82 @@
+#pragma once
+// Timers and per-frame updates, ticked by the director once per frame with the fixed
+// step. Rules (pinned by tests; the game depends on them):
+// - Each tick adds dt to every unpaused timer's elapsed time. A timer first runs on
+//   the first tick at which its elapsed time reaches its delay (or, without delay, its
+//   interval); a timer scheduled with delay 0 and interval 0 runs on the next tick.
+//   Comparisons allow 1e-4 s of rounding, so 120 steps of 1/60 s make 2.0 s.
+// - A node has at most one timer per callback: scheduling a callback already
+//   scheduled only replaces that timer's interval and keeps its elapsed time, pending
+//   delay and repeat count.
+// - A timer runs at most once per tick. After its last run (repeat runs after the
+//   first) it is removed.
+// - Order within a tick: actions, then per-frame updates, then timers in the order
+//   they were first scheduled. Timers added during a tick start with the next tick;
+//   timers removed during a tick never run again.
+// - Paused targets (nodes off the running scene) keep their timers frozen.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace eng {
+class Scheduler {
+public:
+    void scheduleSelector(SEL_SCHEDULE sel, Ref* target, float interval, unsigned repeat, float delay, bool paused);
+    void unscheduleSelector(SEL_SCHEDULE sel, Ref* target);
+    bool isScheduled(SEL_SCHEDULE sel, const Ref* target) const;
+    // Keyed callbacks for engine-internal use (same one-timer-per-key rule).
+    void scheduleCallback(const std::function<void(float)>& cb, Ref* target, const std::string& key,
+                          float interval, unsigned repeat, float delay, bool paused);
+    void unscheduleCallback(Ref* target, const std::string& key);
+    void scheduleUpdate(Node* target, int priority, bool paused);
+    void unscheduleUpdate(Ref* target);
+    void unscheduleAllForTarget(Ref* target);
+    void unscheduleAll();
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(const Ref* target) const;
+    // Number of live timers of a target (for tests and the state dump).
+    unsigned timerCount(const Ref* target) const;
+
+    // The tick: actions (through the hook the director sets), updates, then timers.
+    void update(float dt);
+    void setTimeScale(float s) { m_timeScale = s; }
+    float getTimeScale() const { return m_timeScale; }
+    // Called first in every tick; the director points it at the action manager.
+    std::function<void(float)> preUpdateHook;
+
+private:
+    struct Timer {
+        Ref* target = nullptr;
+        SEL_SCHEDULE sel = nullptr;
+        std::string key;
+        std::function<void(float)> cb;
+        float interval = 0, delay = 0;
+        double elapsed = 0;
+        unsigned repeat = 0, timesRun = 0;
+        bool useDelay = false, removed = false, fresh = true;
+        unsigned long serial = 0;
+    };
+    struct UpdateEntry {
+        Node* target = nullptr;
+        int priority = 0;
+        bool removed = false, fresh = true;
+        unsigned long serial = 0;
+    };
+    Timer* findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key);
+    const Timer* findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key) const;
+    std::vector<Timer*> m_timers;
+    std::vector<UpdateEntry*> m_updates;
+    std::map<const Ref*, bool> m_paused;
+    unsigned long m_serial = 0;
+    bool m_inTick = false;
+    float m_timeScale = 1;
+    void collectGarbage();
+
+public:
+    ~Scheduler();
+};
+} // namespace eng
