@@ -1,0 +1,87 @@
+#pragma once
+// One run of the game as the Android host would drive it: boots the library through
+// its native entry points with the recording Java stand-in, then feeds frames,
+// touches (in design units, mapped to view pixels of the frame), the back key,
+// lifecycle events and bridge natives. Used by the host program and by the tests.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+class Node;
+class RecordingJavaGlue;
+} // namespace eng
+
+namespace host {
+
+struct SessionOptions {
+    std::string assetDir;        // "" = the built pack
+    std::string dataDir;         // "" = a fresh temporary folder (removed at the end)
+    int frameWidth = 768, frameHeight = 1024;
+    unsigned long long seed = 1;
+    std::string language = "en"; // device language code
+    std::string trackerId;       // "" = the settings entry or the built-in default
+    bool echoLog = false;
+};
+
+class HostSession {
+public:
+    explicit HostSession(const SessionOptions& opt = SessionOptions());
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // The renderer-init native with the frame size (first call launches the game).
+    void surface(int w, int h);
+    void surface() { surface(m_opt.frameWidth, m_opt.frameHeight); }
+    void tick(int frames = 1);
+    // Whole frames covering `seconds`, rounded up.
+    void wait(float seconds);
+
+    // Design-unit touches (origin bottom left). Each call is one event; no frame runs.
+    void down(int id, float x, float y);
+    void move(int id, float x, float y);
+    void up(int id, float x, float y);
+    void cancel(int id, float x, float y);
+    // down + one tick + up + one tick.
+    void tap(float x, float y);
+    // down, `steps` moves one frame apart, up.
+    void drag(float x1, float y1, float x2, float y2, int steps = 10);
+    // Taps the centre (world coordinates) of the n-th (1-based) shown node showing
+    // that picture; false when there is none.
+    bool tapNode(const std::string& image, int n = 1);
+    // The n-th shown node showing the picture, in drawing order; null when none.
+    eng::Node* findNode(const std::string& image, int n = 1) const;
+    // Its bounding box in world coordinates.
+    static eng::Rect worldBox(const eng::Node* n);
+
+    void back();
+    void pause();
+    void resume();
+    // A bridge native as the Java host calls it ("ScaleMyView" takes arg).
+    void java(const std::string& native, const std::string& arg = "");
+    // Writes a user-default key as the Java host does, flushed at once.
+    void setDefault(const std::string& key, const std::string& type, const std::string& value);
+    void missing(const std::string& classDotMethod);
+    void queueRandom(const std::vector<unsigned>& values);
+
+    // The frame as a PNG file; false on failure.
+    bool shot(const std::string& path);
+    nlohmann::json dump() const;
+    bool writeDump(const std::string& path) const;
+
+    eng::RecordingJavaGlue& javaGlue();
+    const SessionOptions& options() const { return m_opt; }
+    const std::string& dataDir() const { return m_dataDir; }
+    unsigned long frame() const;
+
+private:
+    eng::Vec2 designToView(float x, float y) const;
+    SessionOptions m_opt;
+    std::string m_dataDir;
+    bool m_ownsDataDir = false;
+};
+
+} // namespace host
