@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Every test: the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer,
+# LeakSanitizer) runs the C++ suites and scripts; a plain build runs the Java VM test
+# (a JVM can't load a sanitized library) and builds the benchmarks; then the short
+# monkey and fuzz runs.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc 2>/dev/null || echo 4)"
+bash "$root/tools/deps.sh"
+
+echo "== sanitizer build"
+bash "$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs" -E jvm_host_test)
+
+echo "== plain build (Java VM test, benchmarks build)"
+bash "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+(cd "$root/build" && ctest --output-on-failure -R jvm_host_test)
+
+if [ -f "$root/tools/run-monkey.sh" ]; then
+  echo "== monkey"
+  bash "$root/tools/run-monkey.sh" "$root/build-asan/host"
+fi
+if [ -f "$root/tools/run-fuzz.sh" ]; then
+  echo "== fuzz"
+  bash "$root/tools/run-fuzz.sh"
+fi
+echo "all tests passed"
