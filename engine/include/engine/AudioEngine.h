@@ -2,6 +2,9 @@
 // The audio stand-in: background music and effects. Nothing is played on this
 // machine; every call is recorded in order with the frame it was made in, for tests
 // and the host's state dump. Effect ids start at 1 and grow by one per play.
+// Recorded call names are the method names ("playBackgroundMusic",
+// "stopBackgroundMusic", "setBackgroundMusicVolume", "playEffect", "stopEffect",
+// "stopAllEffects", "setEffectsVolume"). Volumes are 0..1, clamped.
 #include <string>
 #include <vector>
 
@@ -17,11 +20,12 @@ public:
         float volume = -1; // -1 when the call has no volume
     };
     static AudioEngine* getInstance();
+    // The music track; the recorded state keeps the file until stopBackgroundMusic().
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const { return m_musicVolume; }
-    // Returns the new effect's id.
+    // Returns the new effect's id. A looped effect plays until it or all effects stop.
     unsigned playEffect(const std::string& file, bool loop = false);
     void stopEffect(unsigned id);
     void stopAllEffects();
@@ -32,7 +36,9 @@ public:
     bool isMusicLooping() const { return m_musicLoop; }
     // Effects started and not stopped (looped ones stay until stopped).
     std::vector<unsigned> playingLoopedEffects() const;
+    // Every call since the last reset, in order.
     const std::vector<Call>& calls() const { return m_calls; }
+    // Back to a fresh process: no calls, no music, volumes 1, next id 1.
     void reset();
 
 private:

@@ -9,12 +9,15 @@ namespace eng {
 class FileUtils {
 public:
     static FileUtils* getInstance();
+    // Folders searched in order for assets; a trailing '/' is added where missing.
     void setSearchPaths(const std::vector<std::string>& dirs);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
-    // Full path of an asset, or "" when it is not found.
+    // Full path of an asset (first folder that has it), or "" when it is not found or
+    // the name is unsafe (then with a log line).
     std::string fullPathForFilename(const std::string& name) const;
+    // True for an existing regular file.
     bool isFileExist(const std::string& fullPath) const;
-    // The writable folder, with a trailing '/'.
+    // The writable folder, with a trailing '/'; "" until set.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
     // True when `name` is a safe relative name (no "..", not absolute, not empty).

@@ -29,14 +29,16 @@ public:
     // The device's language code, as the Java side reports it.
     virtual std::string getCurrentLanguageCode() = 0;
 
+    // The installed backend; a RecordingJavaGlue is made on first use when none was installed.
     static JavaGlue* instance();
-    // Installs the backend (the engine owns it).
+    // Installs the backend (the engine owns it); null goes back to the lazy default.
     static void setInstance(std::unique_ptr<JavaGlue> glue);
 };
 
 // The recording stand-in: every method of every class exists unless marked missing;
 // calls made through it are recorded. It also plays the Java GL view: the calls
 // multitouchon / multitouchoff on the surface class switch the GL view's multi-touch.
+// A call to a missing method is not recorded (nothing was called).
 class RecordingJavaGlue : public JavaGlue {
 public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
@@ -51,7 +53,7 @@ public:
     const std::vector<JavaCall>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     // The class path whose multitouchon/multitouchoff drive the GL view.
-    std::string surfaceClassPath;
+    std::string surfaceClassPath = "com/zorabel/engine/EngineGLSurfaceView";
 
 private:
     bool isMissing(const std::string& classPath, const std::string& method) const;

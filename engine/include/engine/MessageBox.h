@@ -10,7 +10,9 @@ public:
         unsigned long frame;
         std::string title, text;
     };
+    // Records a box with the current frame (note the order: text first).
     static void show(const std::string& text, const std::string& title);
+    // Every box since the last reset, in order.
     static const std::vector<Entry>& shown();
     static void reset();
 };

@@ -9,7 +9,9 @@ namespace eng {
 class Random {
 public:
     static Random& instance();
+    // Restarts the stream from `s` (any value, 0 included); queued values stay queued.
     void seed(uint64_t s);
+    // The next 32-bit value: a queued one if any, else the stream's.
     uint32_t next32();
     // A float in [0, 1).
     float nextFloat();

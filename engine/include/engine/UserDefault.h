@@ -4,8 +4,12 @@
 // temporary file, syncing it and renaming it over the old one, so a crash at any
 // moment leaves either the old or the new store. A missing file means an empty store;
 // an unreadable or corrupt file logs one line and also gives an empty store (the
-// defaults), never a crash. Loading is lazy: the first access after the writable
-// folder is set reads the file.
+// defaults), never a crash; the next flush replaces such a file. Loading is lazy:
+// the first access after the writable folder is set (or changed) reads the file.
+// Reading a key stored with another type gives the default. Without a writable
+// folder the store lives in memory only and flush() fails.
+// File format: <userDefaultRoot><entry key="name" type="bool|int|float">value</entry>...
+// with "true"/"false" for bools and shortest round-trip decimal text for numbers.
 #include <map>
 #include <string>
 #include <variant>
@@ -14,9 +18,11 @@ namespace eng {
 class UserDefault {
 public:
     static UserDefault* getInstance();
+    // Getters return `def` when the key is absent or holds another type.
     bool getBoolForKey(const std::string& key, bool def = false);
     int getIntegerForKey(const std::string& key, int def = 0);
     float getFloatForKey(const std::string& key, float def = 0.f);
+    // Setters change memory only (a key may change its type); flush() saves.
     void setBoolForKey(const std::string& key, bool v);
     void setIntegerForKey(const std::string& key, int v);
     void setFloatForKey(const std::string& key, float v);
@@ -38,5 +44,6 @@ private:
     void ensureLoaded();
     std::map<std::string, Value> m_values;
     bool m_loaded = false;
+    std::string m_dir; // the writable folder the values were loaded from
 };
 } // namespace eng

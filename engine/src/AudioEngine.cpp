@@ -1,0 +1,90 @@
+#include "engine/AudioEngine.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+
+namespace eng {
+
+namespace {
+float clampVolume(float v) {
+    if (!(v >= 0.f)) return 0.f; // NaN too
+    return v > 1.f ? 1.f : v;
+}
+} // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+    static AudioEngine a;
+    return &a;
+}
+
+void AudioEngine::record(const char* call, const std::string& file, bool loop, unsigned id, float vol) {
+    Call c;
+    c.frame = Director::getInstance()->getFrameCount();
+    c.call = call;
+    c.file = file;
+    c.loop = loop;
+    c.id = id;
+    c.volume = vol;
+    m_calls.push_back(std::move(c));
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    m_musicFile = file;
+    m_musicLoop = loop;
+    record("playBackgroundMusic", file, loop, 0, -1);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    m_musicFile.clear();
+    m_musicLoop = false;
+    record("stopBackgroundMusic", "", false, 0, -1);
+}
+
+void AudioEngine::setBackgroundMusicVolume(float v) {
+    m_musicVolume = clampVolume(v);
+    record("setBackgroundMusicVolume", "", false, 0, m_musicVolume);
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    unsigned id = m_nextId++;
+    // Only looped effects are tracked: a one-shot has no length here and ends at once.
+    if (loop) m_playing.push_back(Playing{id, true});
+    record("playEffect", file, loop, id, -1);
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    m_playing.erase(std::remove_if(m_playing.begin(), m_playing.end(), [id](const Playing& p) { return p.id == id; }),
+                    m_playing.end());
+    record("stopEffect", "", false, id, -1);
+}
+
+void AudioEngine::stopAllEffects() {
+    m_playing.clear();
+    record("stopAllEffects", "", false, 0, -1);
+}
+
+void AudioEngine::setEffectsVolume(float v) {
+    m_effectsVolume = clampVolume(v);
+    record("setEffectsVolume", "", false, 0, m_effectsVolume);
+}
+
+std::vector<unsigned> AudioEngine::playingLoopedEffects() const {
+    std::vector<unsigned> ids;
+    for (const Playing& p : m_playing)
+        if (p.loop) ids.push_back(p.id);
+    return ids;
+}
+
+void AudioEngine::reset() {
+    m_calls.clear();
+    m_musicFile.clear();
+    m_musicLoop = false;
+    m_musicVolume = 1;
+    m_effectsVolume = 1;
+    m_nextId = 1;
+    m_playing.clear();
+}
+
+} // namespace eng

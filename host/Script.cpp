@@ -1,0 +1,1 @@
+// The script player; filled in next.

@@ -1,0 +1,2 @@
+// The host program; filled in with the script player.
+int main() { return 0; }
