@@ -28,6 +28,11 @@ void isAdColonyAdAvailable();
 void AdColonyVideoShown();
 void saveShareCallback();
 
+// The engine's asset folder and writable folder, as the Java glue reports them on a
+// device; each must be an existing absolute directory. Returns false (paths
+// unchanged, one log line) otherwise. Called before the first surface.
+bool setPaths(const std::string& assetDir, const std::string& writableDir);
+
 // Drops the application object and every engine and game state (tests only).
 void resetForTests();
 } // namespace native
