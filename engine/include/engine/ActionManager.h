@@ -4,6 +4,7 @@
 // after its last step. Actions of paused targets are frozen. Actions started or
 // stopped during the tick take effect from the next tick (a stopped one never steps
 // again). The manager retains running actions and their targets.
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -25,14 +26,22 @@ public:
 
 private:
     struct Entry {
-        Action* action;
-        Node* target;
-        bool removed;
-        bool fresh;
+        Action* action = nullptr;
+        Node* target = nullptr;
+        bool removed = false;
+        bool fresh = false;
+        bool stopPending = false;
     };
-    std::vector<Entry> m_entries;
-    std::vector<Node*> m_paused;
-    bool m_inTick = false;
+    // Per target: paused flag and its live entries.
+    struct TargetState {
+        bool paused = false;
+        std::vector<Entry*> entries;
+    };
+    void removeEntry(Entry* e, bool stopAction);
+    std::vector<Entry*> m_entries;
+    std::unordered_map<const Node*, TargetState> m_targets;
+    int m_tickDepth = 0;
+    bool m_garbage = false;
     void compact();
 };
 } // namespace eng

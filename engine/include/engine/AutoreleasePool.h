@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame pool of pending releases. The director drains it at the end of
 // every frame; tests may drain it by hand.
+#include <cstddef>
 #include <vector>
 
 namespace eng {

@@ -11,8 +11,11 @@
 // at all, so no time passes for the game.
 // replaceScene() is deferred to the start of the next frame, so the old scene stays
 // valid inside the callback that replaced it. A page-turn transition of d seconds
-// shows the old scene turning away; during it touches are not delivered, and the new
-// scene enters when it ends.
+// shows the old scene turning away: at its start the old scene exits (its timers and
+// actions stop) but is kept for drawing, the new scene enters and becomes the running
+// scene; touches are not delivered until the transition ends, d seconds later (the
+// switch frame counts), when the old scene is released and the new one gets
+// onEnterTransitionDidFinish.
 #include <memory>
 
 #include "engine/Geometry.h"
@@ -32,6 +35,8 @@ public:
     static Director* getInstance();
     static constexpr float kDefaultStep = 1.0f / 60.0f;
 
+    // The view is not deleted when replaced (or set to null); reset() deletes the one
+    // set at that moment, so set a view made with new, or set null before reset().
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return m_glView; }
     // The design size once set on the GL view, else the frame size.
@@ -80,6 +85,9 @@ public:
 private:
     Director();
     void setNextScene();
+    void finishTransition();
+    float m_nextTransitionDuration = 0;
+    bool m_nextTransitionBackwards = false;
     GLView* m_glView = nullptr;
     Scene* m_running = nullptr;
     Scene* m_next = nullptr;

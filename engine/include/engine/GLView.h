@@ -4,6 +4,7 @@
 // With the exact-fit policy the design size becomes the window size and each axis
 // is stretched on its own. While multi-touch is off only the first finger down is
 // delivered; its id is forgotten when it goes up or is cancelled.
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -39,14 +40,20 @@ public:
     size_t activeTouchCount() const { return m_touches.size(); }
     // Cancels every finger that is down (e.g. when the app goes to the background).
     void cancelAllTouches();
+    // Forgets every finger without delivering anything; the sizes and the multi-touch
+    // switch stay.
     void reset();
     ~GLView();
 
 private:
     bool accept(int id) const;
+    void updateScale();
     Size m_frameSize, m_designSize;
+    ResolutionPolicy m_policy = ResolutionPolicy::ExactFit;
     bool m_hasDesign = false, m_multiTouch = false;
     float m_scaleX = 1, m_scaleY = 1;
+    // Letterbox of ShowAll / crop of NoBorder, in view pixels.
+    Vec2 m_viewportOrigin;
     std::map<int, Touch*> m_touches;
 };
 } // namespace eng

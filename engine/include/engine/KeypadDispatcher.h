@@ -1,6 +1,7 @@
 #pragma once
 // Delivers the Android back key to every registered layer, in registration order.
-// Registrations changed during a delivery take effect after it.
+// Registrations changed during a delivery take effect after it; a layer removed
+// during a delivery gets nothing more from it. Registered layers are retained.
 #include <vector>
 
 namespace eng {
@@ -14,8 +15,13 @@ public:
     void dispatchBackClicked();
 
 private:
-    std::vector<Layer*> m_delegates;
-    std::vector<Layer*> m_toAdd, m_toRemove;
-    bool m_locked = false;
+    struct Entry {
+        Layer* layer;
+        bool removed;
+    };
+    void applyPending();
+    std::vector<Entry> m_delegates;
+    std::vector<Entry> m_toAdd;
+    int m_locked = 0;
 };
 } // namespace eng

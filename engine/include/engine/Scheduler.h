@@ -15,7 +15,7 @@
 //   timers removed during a tick never run again.
 // - Paused targets (nodes off the running scene) keep their timers frozen.
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -66,15 +66,27 @@ private:
         bool removed = false, fresh = true;
         unsigned long serial = 0;
     };
+    // Per target: paused flag, its live timers and its per-frame update.
+    struct TargetState {
+        bool paused = false;
+        std::vector<Timer*> timers;
+        UpdateEntry* update = nullptr;
+    };
     Timer* findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key);
     const Timer* findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key) const;
+    Timer* addTimer(Ref* target, float interval, unsigned repeat, float delay, bool paused);
+    void removeTimer(Timer* t);
+    void removeUpdate(UpdateEntry* u);
+    void forgetIfIdle(const Ref* target);
+    void runTimer(Timer* t, float dt);
+    void collectGarbage();
     std::vector<Timer*> m_timers;
     std::vector<UpdateEntry*> m_updates;
-    std::map<const Ref*, bool> m_paused;
+    std::unordered_map<const Ref*, TargetState> m_targets;
     unsigned long m_serial = 0;
-    bool m_inTick = false;
+    int m_tickDepth = 0;
+    bool m_garbage = false;
     float m_timeScale = 1;
-    void collectGarbage();
 
 public:
     ~Scheduler();

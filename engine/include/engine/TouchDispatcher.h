@@ -10,12 +10,12 @@
 //   further phases of it.
 // - Registered delegates that are Refs are retained while registered.
 // - While disabled (a transition runs), touches are dropped.
-#include <map>
 #include <vector>
 
 #include "engine/TouchDelegate.h"
 
 namespace eng {
+class Node;
 class Ref;
 
 class TouchDispatcher {
@@ -44,20 +44,32 @@ private:
         TargetedTouchDelegate* targeted = nullptr;
         StandardTouchDelegate* standard = nullptr;
         Ref* owner = nullptr;
+        // The owner as a node (null when it is none): skipped while not running.
+        Node* node = nullptr;
+        // The delegate's most-derived address, what removeDelegate is usually given.
+        const void* key = nullptr;
         int priority = 0;
         bool swallows = false;
         unsigned serial = 0;
         std::vector<Touch*> claimed;
         bool removed = false;
+        bool matches(const void* d) const {
+            return d && (d == key || d == owner || d == static_cast<const void*>(targeted) ||
+                         d == static_cast<const void*>(standard));
+        }
     };
     void dispatch(const TouchSet& s, Phase p);
     void applyPending();
+    void addHandler(Handler* h);
+    void releaseHandler(Handler* h);
     void sortHandlers(std::vector<Handler*>& v);
     std::vector<Handler*> m_targeted, m_standard;
-    std::vector<Handler*> m_toAdd;
-    std::vector<const void*> m_toRemove;
-    bool m_toRemoveAll = false;
-    bool m_locked = false;
+    // Handlers registered during a dispatch, added when it ends.
+    std::vector<Handler*> m_pending;
+    // Touches a swallowing handler claimed at began: hidden from standard handlers
+    // for their whole life, even if that handler goes away meanwhile.
+    std::vector<Touch*> m_swallowed;
+    int m_locked = 0;
     bool m_enabled = true;
     unsigned m_serial = 0;
 };

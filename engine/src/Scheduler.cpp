@@ -1,0 +1,263 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+// Rounding allowed when comparing accumulated time with a delay or interval.
+constexpr double kEpsilon = 1e-4;
+} // namespace
+
+Scheduler::~Scheduler() {
+    // Static teardown: free our own records only; the objects they point at may be gone.
+    for (Timer* t : m_timers) delete t;
+    for (UpdateEntry* u : m_updates) delete u;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return nullptr;
+    for (Timer* t : it->second.timers)
+        if (!t->removed && t->sel == sel && t->key == key) return t;
+    return nullptr;
+}
+
+const Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key) const {
+    return const_cast<Scheduler*>(this)->findTimer(target, sel, key);
+}
+
+Scheduler::Timer* Scheduler::addTimer(Ref* target, float interval, unsigned repeat, float delay, bool paused) {
+    auto [it, inserted] = m_targets.try_emplace(target);
+    if (inserted) it->second.paused = paused;
+    Timer* t = new Timer();
+    t->target = target;
+    t->interval = std::max(0.f, interval);
+    t->repeat = repeat;
+    t->delay = std::max(0.f, delay);
+    t->useDelay = t->delay > 0;
+    t->fresh = m_tickDepth > 0;
+    t->serial = ++m_serial;
+    target->retain();
+    m_timers.push_back(t);
+    it->second.timers.push_back(t);
+    return t;
+}
+
+void Scheduler::scheduleSelector(SEL_SCHEDULE sel, Ref* target, float interval, unsigned repeat, float delay,
+                                 bool paused) {
+    assert(sel && target && "scheduleSelector needs a callback and a target");
+    if (!sel || !target) return;
+    if (Timer* t = findTimer(target, sel, std::string())) {
+        // Intended: a repeated request only changes the interval; the pending delay,
+        // elapsed time and repeat count stay (the game's timings rest on it).
+        t->interval = std::max(0.f, interval);
+        return;
+    }
+    Timer* t = addTimer(target, interval, repeat, delay, paused);
+    t->sel = sel;
+}
+
+void Scheduler::scheduleCallback(const std::function<void(float)>& cb, Ref* target, const std::string& key,
+                                 float interval, unsigned repeat, float delay, bool paused) {
+    assert(cb && target && !key.empty() && "scheduleCallback needs a callback, a target and a key");
+    if (!cb || !target || key.empty()) return;
+    if (Timer* t = findTimer(target, nullptr, key)) {
+        t->interval = std::max(0.f, interval);
+        return;
+    }
+    Timer* t = addTimer(target, interval, repeat, delay, paused);
+    t->key = key;
+    t->cb = cb;
+}
+
+void Scheduler::removeTimer(Timer* t) {
+    if (t->removed) return;
+    t->removed = true;
+    m_garbage = true;
+    auto it = m_targets.find(t->target);
+    if (it != m_targets.end()) {
+        auto& v = it->second.timers;
+        v.erase(std::remove(v.begin(), v.end(), t), v.end());
+    }
+    forgetIfIdle(t->target);
+    // Deferred: the target may be the object whose method is running right now.
+    t->target->autorelease();
+}
+
+void Scheduler::removeUpdate(UpdateEntry* u) {
+    if (u->removed) return;
+    u->removed = true;
+    m_garbage = true;
+    auto it = m_targets.find(u->target);
+    if (it != m_targets.end() && it->second.update == u) it->second.update = nullptr;
+    forgetIfIdle(u->target);
+    u->target->autorelease();
+}
+
+void Scheduler::forgetIfIdle(const Ref* target) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && it->second.timers.empty() && !it->second.update) m_targets.erase(it);
+}
+
+void Scheduler::unscheduleSelector(SEL_SCHEDULE sel, Ref* target) {
+    if (Timer* t = findTimer(target, sel, std::string())) removeTimer(t);
+}
+
+void Scheduler::unscheduleCallback(Ref* target, const std::string& key) {
+    if (Timer* t = findTimer(target, nullptr, key)) removeTimer(t);
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE sel, const Ref* target) const {
+    return findTimer(target, sel, std::string()) != nullptr;
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
+    assert(target && "scheduleUpdate needs a target");
+    if (!target) return;
+    auto [it, inserted] = m_targets.try_emplace(target);
+    if (inserted) it->second.paused = paused;
+    if (it->second.update) return;
+    UpdateEntry* u = new UpdateEntry();
+    u->target = target;
+    u->priority = priority;
+    u->fresh = m_tickDepth > 0;
+    u->serial = ++m_serial;
+    target->retain();
+    it->second.update = u;
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), u, [](const UpdateEntry* a, const UpdateEntry* b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->serial < b->serial;
+    });
+    m_updates.insert(pos, u);
+}
+
+void Scheduler::unscheduleUpdate(Ref* target) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && it->second.update) removeUpdate(it->second.update);
+}
+
+void Scheduler::unscheduleAllForTarget(Ref* target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    std::vector<Timer*> timers = it->second.timers;
+    UpdateEntry* u = it->second.update;
+    for (Timer* t : timers) removeTimer(t);
+    if (u) removeUpdate(u);
+}
+
+void Scheduler::unscheduleAll() {
+    for (Timer* t : std::vector<Timer*>(m_timers)) removeTimer(t);
+    for (UpdateEntry* u : std::vector<UpdateEntry*>(m_updates)) removeUpdate(u);
+    m_targets.clear();
+    if (m_tickDepth == 0) collectGarbage();
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) it->second.paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) it->second.paused = false;
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.paused;
+}
+
+unsigned Scheduler::timerCount(const Ref* target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? 0u : unsigned(it->second.timers.size());
+}
+
+void Scheduler::runTimer(Timer* t, float dt) {
+    t->elapsed += dt;
+    const double due = t->useDelay ? t->delay : t->interval;
+    if (t->elapsed < due - kEpsilon) return;
+    const float ran = float(t->elapsed);
+    // Subtract rather than reset, so a repeating timer keeps an exact cadence.
+    t->elapsed -= due;
+    if (t->elapsed < 0) t->elapsed = 0;
+    t->useDelay = false;
+    // At most one run per tick: a timer faster than the step just runs every tick.
+    if (t->elapsed > t->interval) t->elapsed = t->interval;
+    ++t->timesRun;
+    const bool last = t->repeat != kRepeatForever && t->timesRun > t->repeat;
+    // Retained across the call: the callback may unschedule or release its own node.
+    Ref* target = t->target;
+    target->retain();
+    if (last) removeTimer(t);
+    if (t->sel)
+        (target->*(t->sel))(ran);
+    else if (t->cb) {
+        auto cb = t->cb;
+        cb(ran);
+    }
+    target->release();
+}
+
+void Scheduler::update(float dt) {
+    if (m_tickDepth > 0) {
+        engLog("Scheduler::update called from inside a tick; ignored");
+        return;
+    }
+    dt *= m_timeScale;
+    ++m_tickDepth;
+    for (Timer* t : m_timers) t->fresh = false;
+    for (UpdateEntry* u : m_updates) u->fresh = false;
+
+    if (preUpdateHook) preUpdateHook(dt);
+
+    {
+        std::vector<UpdateEntry*> updates = m_updates;
+        for (UpdateEntry* u : updates) {
+            if (u->removed || u->fresh) continue;
+            auto it = m_targets.find(u->target);
+            if (it != m_targets.end() && it->second.paused) continue;
+            Node* target = u->target;
+            target->retain();
+            target->update(dt);
+            target->release();
+        }
+    }
+
+    // Timers appended during the tick lie past `n` and start with the next tick.
+    const size_t n = m_timers.size();
+    for (size_t i = 0; i < n; ++i) {
+        Timer* t = m_timers[i];
+        if (t->removed || t->fresh) continue;
+        auto it = m_targets.find(t->target);
+        if (it != m_targets.end() && it->second.paused) continue;
+        runTimer(t, dt);
+    }
+    --m_tickDepth;
+    collectGarbage();
+}
+
+void Scheduler::collectGarbage() {
+    if (!m_garbage || m_tickDepth > 0) return;
+    m_garbage = false;
+    size_t w = 0;
+    for (Timer* t : m_timers) {
+        if (t->removed)
+            delete t;
+        else
+            m_timers[w++] = t;
+    }
+    m_timers.resize(w);
+    w = 0;
+    for (UpdateEntry* u : m_updates) {
+        if (u->removed)
+            delete u;
+        else
+            m_updates[w++] = u;
+    }
+    m_updates.resize(w);
+}
+
+} // namespace eng
