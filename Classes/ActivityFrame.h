@@ -1,0 +1,26 @@
+#pragma once
+// What every activity scene builds the same way: the menu button that leads back to
+// the activity picker, the back key's way out, and the opening calls to the Java side.
+#include "engine/MenuItem.h"
+
+namespace eng {
+class Layer;
+class Menu;
+class MenuItemImage;
+class Node;
+} // namespace eng
+
+namespace ActivityFrame {
+// "ms_menu_button.png", tag 1001, scale avg, in a menu at design (80, 960), z 505.
+eng::MenuItemImage* addMenuButton(eng::Layer* layer, const eng::MenuCallback& callback, eng::Menu** menuOut);
+// The menu button's way out: stop the effects, "other button.mp3", back key off, a
+// 0.04 s bounce of the button to 0.8 of (scaleX, scaleY) and back, and the picker.
+void leaveByMenuButton(eng::Layer* layer, eng::MenuItemImage* button, float scaleX, float scaleY);
+// The back key's way out: stop the effects, play `sound`, the picker; no bounce.
+void leaveByBackKey(const char* sound);
+// Home popup off, "more" button hidden, then the analytics report of the class.
+void reportScreen(const char* className);
+// The delete badges of placed objects: for tags 0..lastTag, the tag-1 child of the
+// layer's child with that tag (parked objects included).
+void setBadgesVisible(eng::Node* layer, int lastTag, bool visible);
+} // namespace ActivityFrame
