@@ -4,7 +4,9 @@
 // since its own previous step (another action, the finger), then sets
 // start + its own offset. So two moves on one node add up, and a jump in place
 // bounces a node that another action is sliding. MoveTo computes its offset from the
-// position at the moment it is run.
+// position at the moment it is run. Scale, rotation, opacity and colour actions are
+// not stackable: each sets its own value, so of two running on one node the one
+// stepped last in a frame shows.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace eng {
 class Texture2D;
 
+// Moves the target by `delta` (design units) over d seconds.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float d, const Vec2& delta);
@@ -28,17 +31,24 @@ protected:
     Vec2 m_delta, m_start, m_previous;
 };
 
+// Moves the target to `pos` over d seconds; the offset is pos minus the position
+// at start, applied with the stackable rule above.
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float d, const Vec2& pos);
     bool initWithDuration(float d, const Vec2& pos);
     MoveTo* clone() const override;
+    // A move to a point has no natural reverse: null.
+    MoveTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* t) override;
 
 private:
     Vec2 m_end;
 };
 
+// Jumps `jumps` times over d seconds while travelling by `delta`; each jump is a
+// parabola of `height` design units: y = height * 4 * f * (1 - f) + delta.y * t with
+// f = fmod(t * jumps, 1); it lands exactly at t = 1. Stackable like the moves.
 class JumpBy : public ActionInterval {
 public:
     static JumpBy* create(float d, const Vec2& delta, float height, int jumps);
@@ -54,16 +64,19 @@ protected:
     int m_jumps = 1;
 };
 
+// Jumps to `pos`; the travel is pos minus the position at start.
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float d, const Vec2& pos, float height, int jumps);
     JumpTo* clone() const override;
+    JumpTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* t) override;
 
 private:
     Vec2 m_end;
 };
 
+// Scales from the target's scale at start to (sx, sy) over d seconds.
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float d, float s);
@@ -83,10 +96,14 @@ public:
     static ScaleBy* create(float d, float s);
     static ScaleBy* create(float d, float sx, float sy);
     ScaleBy* clone() const override;
+    // The inverse factors; a zero factor has no inverse (null).
     ScaleBy* reverse() const override;
     void startWithTarget(Node* t) override;
 };
 
+// Rotation in degrees, clockwise. The start angle is first brought into (-180, 180]
+// and the turn into (-180, 180], so it turns the short way round and "rotate to 0"
+// after whole turns ends at 0.
 class RotateTo : public ActionInterval {
 public:
     // Turns the short way round to `deg` (degrees, clockwise).
@@ -99,6 +116,8 @@ private:
     float m_dst = 0, m_start = 0, m_diff = 0;
 };
 
+// Turns by `deg` degrees (clockwise) from the rotation at start. The result is not
+// reduced to one turn: two turns by 180 leave a rotation of 360, as callers expect.
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float d, float deg);
@@ -111,6 +130,7 @@ private:
     float m_angle = 0, m_start = 0;
 };
 
+// Fades from the opacity at start to `opacity` (0-255) over d seconds.
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float d, uint8_t opacity);
@@ -121,17 +141,20 @@ public:
 protected:
     uint8_t m_to = 255, m_from = 255;
 };
+// Fades to 255 from the opacity at start.
 class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float d);
     FadeIn* clone() const override;
 };
+// Fades to 0 from the opacity at start.
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float d);
     FadeOut* clone() const override;
 };
 
+// Tints from the colour at start to (r, g, b) over d seconds.
 class TintTo : public ActionInterval {
 public:
     static TintTo* create(float d, uint8_t r, uint8_t g, uint8_t b);
@@ -143,8 +166,9 @@ private:
     Color3B m_to, m_from;
 };
 
-// Toggles visibility `times` times over the duration; when it stops it restores the
-// visibility the target had when it started.
+// Toggles visibility `times` times over the duration: in each of the `times` equal
+// slices the target is hidden in the first half and shown in the second. When it
+// stops (at its end or early) it restores the visibility the target had when it started.
 class Blink : public ActionInterval {
 public:
     static Blink* create(float d, int times);
@@ -158,6 +182,7 @@ private:
     bool m_originalVisible = true;
 };
 
+// Waits d seconds.
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float d);
@@ -167,48 +192,62 @@ public:
 };
 
 class FiniteTimeAction;
-// Runs its actions one after another; instant steps run at their exact point in time.
-// Each inner action is started when its turn comes.
+// Runs its actions one after another; its duration is the sum of theirs. Each inner
+// action is started when its turn comes (so a MoveTo moves from where the node is
+// then) and stopped when it ends; instant steps run exactly once, at their point in
+// time. A step that covers several inner actions completes all of them, in order.
+// A call step may stop the node's actions or remove the node: a removal ends the
+// sequence at once; a stop takes effect at the end of the frame (steps due in that
+// same frame still run), as the action manager's rule says. Null entries are skipped.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     ~Sequence() override;
     Sequence* clone() const override;
+    // The reversed actions in reverse order; null when one of them has no reverse.
+    Sequence* reverse() const override;
     void startWithTarget(Node* t) override;
     void stop() override;
     void update(float t) override;
 
 private:
-    bool initWithTwo(FiniteTimeAction* a, FiniteTimeAction* b);
-    FiniteTimeAction* m_actions[2] = {nullptr, nullptr};
-    float m_split = 0;
-    int m_last = -1;
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    std::vector<FiniteTimeAction*> m_actions;
+    std::vector<double> m_begin; // start time of each action, seconds
+    size_t m_next = 0;           // first action not yet finished
+    bool m_running = false;      // m_actions[m_next] has been started
 };
 
-// Runs its actions together; lasts as long as the longest.
+// Runs its actions together; lasts as long as the longest. A shorter action is
+// finished (update(1), stop) when its own time is up, as if padded with a delay.
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     ~Spawn() override;
     Spawn* clone() const override;
+    // The reversed actions together; null when one of them has no reverse.
+    Spawn* reverse() const override;
     void startWithTarget(Node* t) override;
     void stop() override;
     void update(float t) override;
 
 private:
-    bool initWithTwo(FiniteTimeAction* a, FiniteTimeAction* b);
-    FiniteTimeAction* m_one = nullptr;
-    FiniteTimeAction* m_two = nullptr;
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    std::vector<FiniteTimeAction*> m_actions;
+    std::vector<char> m_finished;
 };
 
-// Runs an action `times` times in a row.
+// Runs an action `times` times in a row; duration times * the inner duration. Each
+// cycle starts the inner action anew on the target; a step that covers several
+// cycles completes all of them.
 class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* a, unsigned times);
     ~Repeat() override;
     Repeat* clone() const override;
+    Repeat* reverse() const override;
     void startWithTarget(Node* t) override;
     void stop() override;
     void update(float t) override;
@@ -217,10 +256,11 @@ public:
 private:
     FiniteTimeAction* m_inner = nullptr;
     unsigned m_times = 1, m_total = 0;
-    float m_nextDt = 0;
+    bool m_innerRunning = false;
 };
 
-// Frames of pictures with a delay per frame (seconds).
+// Frames of pictures with a delay per frame (seconds). The pictures come from the
+// texture cache (a missing file logs its name and yields the placeholder picture).
 class Animation : public Ref {
 public:
     static Animation* create();
@@ -232,9 +272,11 @@ public:
     // When true the first picture is put back when the animation stops (default false).
     void setRestoreOriginalFrame(bool r) { m_restore = r; }
     bool getRestoreOriginalFrame() const { return m_restore; }
+    // Times the frames play in one run (default 1).
     void setLoops(unsigned l) { m_loops = l; }
     unsigned getLoops() const { return m_loops; }
     const std::vector<Texture2D*>& frames() const { return m_frames; }
+    // Seconds: delay * frames * loops.
     float getDuration() const { return m_delay * float(m_frames.size()) * float(m_loops); }
 
 private:
@@ -244,7 +286,10 @@ private:
     unsigned m_loops = 1;
 };
 
-// Shows an Animation's pictures on a sprite (texture swaps keep the sprite's rect).
+// Shows an Animation's pictures on a sprite: frame i from i * delay on (the first at
+// once), the last one at the end. Texture swaps keep the sprite's rect. Unless the
+// animation restores its original frame, stopping leaves the last picture shown.
+// An animation without frames lasts 0 s and changes nothing.
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* a);
@@ -253,6 +298,7 @@ public:
     void startWithTarget(Node* t) override;
     void stop() override;
     void update(float t) override;
+    Animation* getAnimation() const { return m_animation; }
 
 private:
     Animation* m_animation = nullptr;
@@ -260,7 +306,7 @@ private:
     int m_lastFrame = -1;
 };
 
-// Progress timer percentage actions.
+// Progress timer percentage actions (0-100), from the percentage at start.
 class ProgressTo : public ActionInterval {
 public:
     static ProgressTo* create(float d, float percent);
@@ -271,10 +317,12 @@ public:
 protected:
     float m_to = 0, m_from = 0;
 };
+// Progress from one percentage to another (0-100) over d seconds.
 class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float d, float from, float to);
     ProgressFromTo* clone() const override;
+    ProgressFromTo* reverse() const override;
     void update(float t) override;
 
 private:
