@@ -1,11 +1,13 @@
 #pragma once
 // An off-screen picture of a given pixel size that nodes can be drawn into:
 // begin() (optionally clearing), drawNode() any number of times (the node drawn with
-// its world transform, as on screen), end(). As a node it shows its picture like a
-// sprite of that size centred on its position. newImage() gives the picture upright
-// (top row first); saveToFile writes a PNG with alpha into the writable folder.
+// its world transform, as on screen, one design unit per pixel, origin bottom left),
+// end(). As a node it shows its picture like a sprite of that size centred on its
+// position. newImage() gives the picture upright (top row first); saveToFile writes a
+// PNG with alpha into the writable folder. It starts fully transparent.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -15,31 +17,46 @@ class Sprite;
 class Texture2D;
 class RenderTexture : public Node {
 public:
+    // Sides are pixels, 1 to kMaxSide; null (with a log line) outside that.
+    static constexpr int kMaxSide = 8192;
     static RenderTexture* create(int w, int h);
     bool initWithSize(int w, int h);
     ~RenderTexture() override;
     const char* typeName() const override { return "RenderTexture"; }
 
     void begin();
+    // Clears to the colour (components 0-1) and begins.
     void beginWithClear(float r, float g, float b, float a);
+    // Draws `n` and its visible children with n's world transform; `n` itself is drawn
+    // even when an ancestor is hidden. Outside begin/end the picture is updated at once.
     void drawNode(Node* n);
     void end();
+    // Fills the whole picture with the colour (components 0-1).
     void clear(float r, float g, float b, float a);
+    // The picture as it stands, upright, straight alpha.
     Image newImage() const;
-    // name is relative to the writable folder; returns false (with a log line) on failure.
+    // name is relative to the writable folder and must be a safe relative name;
+    // returns false (with a log line) on failure. An older file of that name is replaced.
     bool saveToFile(const std::string& name) const;
     int getPixelsWide() const { return m_image.getWidth(); }
     int getPixelsHigh() const { return m_image.getHeight(); }
-    // The pixels, straight alpha, rows top to bottom; the renderer draws into it.
+    // The picture as of the last end() or clear(), straight alpha, rows top to bottom.
+    // Writing into it changes nothing that is drawn.
     Image& image() { return m_image; }
     const Image& image() const { return m_image; }
+    // The pixels the renderer draws into: premultiplied RGBA, rows top to bottom.
+    std::vector<uint8_t>& premultipliedPixels() { return m_premul; }
     bool isDrawing() const { return m_drawing; }
-    // The sprite that shows the picture (its texture is refreshed at end()).
-    Sprite* getSprite() const { return m_sprite; }
+    // A sprite that shows the picture (made on first use; its texture is refreshed
+    // from the picture whenever the picture changed since the last call).
+    Sprite* getSprite() const;
 
 private:
+    void syncImage();
     Image m_image;
-    Sprite* m_sprite = nullptr;
+    std::vector<uint8_t> m_premul;
+    mutable Sprite* m_sprite = nullptr;
+    mutable bool m_spriteStale = true;
     bool m_drawing = false;
 };
 } // namespace eng

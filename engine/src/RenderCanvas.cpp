@@ -1,0 +1,408 @@
+// The pixman side of the renderer: surfaces, texture images, compositing of
+// transformed pictures with tint, opacity and blend function, polygon fills.
+#include "RenderCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Texture2D.h"
+
+namespace eng {
+namespace render {
+namespace {
+
+pixman_color_t pixmanColour(float r, float g, float b, float a) {
+    auto c = [](float v) { return uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+    return pixman_color_t{c(r), c(g), c(b), c(a)};
+}
+
+bool finite(const AffineTransform& t) {
+    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
+           std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+// Pixel bounding box of the transformed rect (0,0,w,h), clipped to `clip`; false when
+// empty. With `centres`, a pixel counts when its centre lies inside (GL's rule, exact
+// for axis-aligned rects); otherwise every pixel the rect touches counts.
+bool pixelBox(const AffineTransform& m, float w, float h, const pixman_box32_t& clip, bool centres,
+              pixman_box32_t& out) {
+    Vec2 p[4] = {m.apply(Vec2(0, 0)), m.apply(Vec2(w, 0)), m.apply(Vec2(0, h)), m.apply(Vec2(w, h))};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    if (!(x1 > float(clip.x1)) || !(x0 < float(clip.x2)) || !(y1 > float(clip.y1)) || !(y0 < float(clip.y2)))
+        return false;
+    auto lo = [&](float v) { return int32_t(centres ? std::ceil(v - 0.5f) : std::floor(v)); };
+    auto hi = [&](float v) { return int32_t(centres ? std::ceil(v - 0.5f) : std::ceil(v)); };
+    out.x1 = std::max(clip.x1, lo(x0));
+    out.y1 = std::max(clip.y1, lo(y0));
+    out.x2 = std::min(clip.x2, hi(x1));
+    out.y2 = std::min(clip.y2, hi(y1));
+    return out.x2 > out.x1 && out.y2 > out.y1;
+}
+
+// Sets on `img` the transform that maps box-local destination pixels (the composite
+// starts at the box's corner) back to source pixels; picks nearest sampling when the
+// mapping is a whole-pixel shift, where bilinear would give the same pixels slower.
+// With `padEdges` the picture's edge pixels extend beyond it, as GL's clamp-to-edge
+// sampling does; only right for axis-aligned draws, whose box is the quad itself.
+bool setInverse(pixman_image_t* img, const AffineTransform& srcToPixels, const pixman_box32_t& box, bool padEdges) {
+    AffineTransform inv;
+    if (!srcToPixels.invert(inv)) return false;
+    AffineTransform shift;
+    shift.tx = float(box.x1);
+    shift.ty = float(box.y1);
+    AffineTransform m = inv.concat(shift);
+    if (!finite(m)) return false;
+    pixman_f_transform ft;
+    ft.m[0][0] = m.a;
+    ft.m[0][1] = m.c;
+    ft.m[0][2] = m.tx;
+    ft.m[1][0] = m.b;
+    ft.m[1][1] = m.d;
+    ft.m[1][2] = m.ty;
+    ft.m[2][0] = 0;
+    ft.m[2][1] = 0;
+    ft.m[2][2] = 1;
+    pixman_transform t;
+    if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
+    pixman_image_set_transform(img, &t);
+    bool shiftOnly = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) &&
+                     m.ty == std::floor(m.ty);
+    pixman_image_set_filter(img, shiftOnly ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(img, padEdges ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    return true;
+}
+
+// Sutherland-Hodgman clip of a convex polygon against a box.
+std::vector<Vec2> clipToBox(const std::vector<Vec2>& in, float x0, float y0, float x1, float y1) {
+    std::vector<Vec2> poly = in, next;
+    auto pass = [&](auto inside, auto cross) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Vec2& a = poly[i];
+            const Vec2& b = poly[(i + 1) % poly.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) next.push_back(a);
+            if (ia != ib) next.push_back(cross(a, b));
+        }
+        poly.swap(next);
+    };
+    auto lerpX = [](const Vec2& a, const Vec2& b, float x) {
+        float t = (x - a.x) / (b.x - a.x);
+        return Vec2(x, a.y + (b.y - a.y) * t);
+    };
+    auto lerpY = [](const Vec2& a, const Vec2& b, float y) {
+        float t = (y - a.y) / (b.y - a.y);
+        return Vec2(a.x + (b.x - a.x) * t, y);
+    };
+    pass([&](const Vec2& p) { return p.x >= x0; }, [&](const Vec2& a, const Vec2& b) { return lerpX(a, b, x0); });
+    if (poly.empty()) return poly;
+    pass([&](const Vec2& p) { return p.x <= x1; }, [&](const Vec2& a, const Vec2& b) { return lerpX(a, b, x1); });
+    if (poly.empty()) return poly;
+    pass([&](const Vec2& p) { return p.y >= y0; }, [&](const Vec2& a, const Vec2& b) { return lerpY(a, b, y0); });
+    if (poly.empty()) return poly;
+    pass([&](const Vec2& p) { return p.y <= y1; }, [&](const Vec2& a, const Vec2& b) { return lerpY(a, b, y1); });
+    return poly;
+}
+
+pixman_point_fixed_t fixedPoint(const Vec2& p) {
+    return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+}
+
+// The fan about the first vertex (a star-shaped polygon), each triangle clipped to the
+// box (one pixel beyond it, so edges keep their antialiasing) and re-fanned.
+std::vector<pixman_triangle_t> trianglesFor(const std::vector<Vec2>& fan, const pixman_box32_t& box) {
+    std::vector<pixman_triangle_t> tris;
+    if (fan.size() < 3) return tris;
+    float x0 = float(box.x1) - 1, y0 = float(box.y1) - 1, x1 = float(box.x2) + 1, y1 = float(box.y2) + 1;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        std::vector<Vec2> tri = {fan[0], fan[i], fan[i + 1]};
+        bool ok = true;
+        for (const Vec2& p : tri) ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
+        if (!ok) continue;
+        std::vector<Vec2> c = clipToBox(tri, x0, y0, x1, y1);
+        for (size_t k = 1; k + 1 < c.size(); ++k)
+            tris.push_back(pixman_triangle_t{fixedPoint(c[0]), fixedPoint(c[k]), fixedPoint(c[k + 1])});
+    }
+    return tris;
+}
+
+struct TintedCopy {
+    uint32_t key = 0;
+    std::vector<uint8_t> pixels;
+    pixman_image_t* image = nullptr;
+};
+
+// What the renderer keeps on a texture: its pixman image and a few tinted copies.
+struct TextureData {
+    const uint8_t* pixels = nullptr;
+    int w = 0, h = 0;
+    pixman_image_t* image = nullptr;
+    std::vector<TintedCopy> tinted; // most recent last
+    ~TextureData() {
+        if (image) pixman_image_unref(image);
+        for (TintedCopy& t : tinted)
+            if (t.image) pixman_image_unref(t.image);
+    }
+};
+
+constexpr size_t kTintedCopies = 4;
+
+void tintInto(pixman_image_t* src, int w, int h, const Tint& tint, pixman_image_t* dst) {
+    // SRC with a component-alpha mask multiplies each channel: rgb by the tint, alpha by 1.
+    pixman_color_t c = pixmanColour(tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, 1.0f);
+    pixman_image_t* mask = pixman_image_create_solid_fill(&c);
+    pixman_image_set_component_alpha(mask, 1);
+    pixman_image_set_transform(src, nullptr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_unref(mask);
+}
+
+// Scratch for tinted pictures that are not cached (render textures, particles of
+// ever-changing colour); reused from draw to draw.
+std::vector<uint8_t>& scratchPixels() {
+    static std::vector<uint8_t> s;
+    return s;
+}
+
+} // namespace
+
+Surface::Surface(uint8_t* pixels, int w, int h) : m_w(w), m_h(h) {
+    m_image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(pixels), w * 4);
+    setClip(pixman_box32_t{0, 0, w, h});
+}
+
+Surface::~Surface() {
+    if (m_image) pixman_image_unref(m_image);
+}
+
+void Surface::setClip(const pixman_box32_t& box) {
+    m_clip.x1 = std::clamp(box.x1, 0, m_w);
+    m_clip.y1 = std::clamp(box.y1, 0, m_h);
+    m_clip.x2 = std::clamp(box.x2, m_clip.x1, m_w);
+    m_clip.y2 = std::clamp(box.y2, m_clip.y1, m_h);
+    if (!m_image) return;
+    pixman_region32_t region;
+    pixman_region32_init_rect(&region, m_clip.x1, m_clip.y1, unsigned(m_clip.x2 - m_clip.x1),
+                              unsigned(m_clip.y2 - m_clip.y1));
+    pixman_image_set_clip_region32(m_image, &region);
+    pixman_region32_fini(&region);
+}
+
+pixman_op_t pixmanOperatorFor(const BlendFunc& f) {
+    using F = BlendFactor;
+    struct Row {
+        F src, dst;
+        pixman_op_t op;
+    };
+    // Pictures are premultiplied, so GL's (SRC_ALPHA, ...) pairs, meant for straight
+    // alpha, take the same operator as their premultiplied twins.
+    static const Row kTable[] = {
+        {F::One, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},
+        {F::SrcAlpha, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},
+        {F::SrcAlpha, F::One, PIXMAN_OP_ADD},
+        {F::One, F::One, PIXMAN_OP_ADD},
+        {F::Zero, F::OneMinusSrcAlpha, PIXMAN_OP_OUT_REVERSE},
+        {F::Zero, F::One, PIXMAN_OP_DST},
+        {F::One, F::Zero, PIXMAN_OP_SRC},
+        {F::SrcAlpha, F::Zero, PIXMAN_OP_SRC},
+        {F::Zero, F::Zero, PIXMAN_OP_CLEAR},
+        {F::Zero, F::SrcAlpha, PIXMAN_OP_IN_REVERSE},
+        {F::DstAlpha, F::Zero, PIXMAN_OP_IN},
+        {F::OneMinusDstAlpha, F::Zero, PIXMAN_OP_OUT},
+        {F::DstAlpha, F::OneMinusSrcAlpha, PIXMAN_OP_ATOP},
+        {F::OneMinusDstAlpha, F::SrcAlpha, PIXMAN_OP_ATOP_REVERSE},
+        {F::OneMinusDstAlpha, F::OneMinusSrcAlpha, PIXMAN_OP_XOR},
+        {F::OneMinusDstAlpha, F::One, PIXMAN_OP_OVER_REVERSE},
+        {F::DstColor, F::Zero, PIXMAN_OP_MULTIPLY},
+        {F::Zero, F::SrcColor, PIXMAN_OP_MULTIPLY},
+        {F::DstColor, F::OneMinusSrcAlpha, PIXMAN_OP_MULTIPLY},
+        {F::One, F::OneMinusSrcColor, PIXMAN_OP_SCREEN},
+        {F::OneMinusDstColor, F::One, PIXMAN_OP_SCREEN},
+    };
+    for (const Row& r : kTable)
+        if (r.src == f.src && r.dst == f.dst) return r.op;
+    return PIXMAN_OP_OVER;
+}
+
+pixman_image_t* textureImage(Texture2D* tex) {
+    if (!tex) return nullptr;
+    const std::vector<uint8_t>& px = tex->premultipliedPixels();
+    int w = tex->getPixelsWide(), h = tex->getPixelsHigh();
+    if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * 4) return nullptr;
+    auto* data = static_cast<TextureData*>(tex->rendererData.get());
+    if (!data || data->pixels != px.data() || data->w != w || data->h != h) {
+        auto fresh = std::make_shared<TextureData>();
+        fresh->pixels = px.data();
+        fresh->w = w;
+        fresh->h = h;
+        // pixman only reads source pixels; the cast is for its C interface.
+        fresh->image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h,
+                                                reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(px.data())), w * 4);
+        tex->rendererData = fresh;
+        data = fresh.get();
+    }
+    return data->image;
+}
+
+// A tinted copy of a texture, kept on the texture for the few tints in use.
+static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint) {
+    pixman_image_t* plain = textureImage(tex);
+    if (!plain) return nullptr;
+    auto* data = static_cast<TextureData*>(tex->rendererData.get());
+    uint32_t key = (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
+    for (size_t i = 0; i < data->tinted.size(); ++i) {
+        if (data->tinted[i].key == key) {
+            std::rotate(data->tinted.begin() + long(i), data->tinted.begin() + long(i) + 1, data->tinted.end());
+            return data->tinted.back().image;
+        }
+    }
+    if (data->tinted.size() >= kTintedCopies) {
+        if (data->tinted.front().image) pixman_image_unref(data->tinted.front().image);
+        data->tinted.erase(data->tinted.begin());
+    }
+    TintedCopy copy;
+    copy.key = key;
+    copy.pixels.assign(size_t(data->w) * size_t(data->h) * 4, 0);
+    copy.image = pixman_image_create_bits(PIXMAN_a8b8g8r8, data->w, data->h,
+                                          reinterpret_cast<uint32_t*>(copy.pixels.data()), data->w * 4);
+    tintInto(plain, data->w, data->h, tint, copy.image);
+    data->tinted.push_back(std::move(copy));
+    return data->tinted.back().image;
+}
+
+void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const AffineTransform& srcToPixels,
+               const Tint& tint, const BlendFunc& blend) {
+    drawPicture(dst, nullptr, src, srcW, srcH, srcToPixels, tint, blend, nullptr);
+}
+
+void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
+                 const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
+                 const std::vector<Vec2>* clipFan) {
+    if (!src || srcW <= 0 || srcH <= 0 || tint.opacity == 0 || !finite(srcToPixels)) return;
+    pixman_op_t op = pixmanOperatorFor(blend);
+    if (op == PIXMAN_OP_DST) return;
+    // Axis-aligned pictures get hard edges like GL's; turned ones soft, antialiased ones.
+    const bool axisAligned = std::fabs(srcToPixels.b) < 1e-6f && std::fabs(srcToPixels.c) < 1e-6f;
+    pixman_box32_t box;
+    if (!pixelBox(srcToPixels, float(srcW), float(srcH), dst.clip(), axisAligned, box)) return;
+    float det = srcToPixels.a * srcToPixels.d - srcToPixels.b * srcToPixels.c;
+    if (std::fabs(det) < 1e-10f) return;
+    if (std::fabs(srcToPixels.tx) > 1e7f || std::fabs(srcToPixels.ty) > 1e7f) {
+        // Still on screen, but pixman's fixed point could not hold the mapping.
+        return;
+    }
+    const int bw = box.x2 - box.x1, bh = box.y2 - box.y1;
+    const bool erase = op == PIXMAN_OP_OUT_REVERSE || op == PIXMAN_OP_CLEAR;
+    const bool tinted = !tint.isWhite() && !erase;
+
+    // Additive drawing multiplies the tint in through a component-alpha mask, exactly;
+    // other operators need a tinted copy of the picture.
+    bool componentTint = tinted && op == PIXMAN_OP_ADD && !clipFan;
+    pixman_image_t* source = src;
+    pixman_image_t* scratchImage = nullptr;
+    if (tinted && !componentTint) {
+        if (tex && src == textureImage(tex)) {
+            source = tintedTextureImage(tex, tint);
+        } else {
+            std::vector<uint8_t>& buf = scratchPixels();
+            buf.assign(size_t(srcW) * size_t(srcH) * 4, 0);
+            scratchImage = pixman_image_create_bits(PIXMAN_a8b8g8r8, srcW, srcH,
+                                                    reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
+            tintInto(src, srcW, srcH, tint, scratchImage);
+            source = scratchImage;
+        }
+        if (!source) return;
+    }
+    if (!setInverse(source, srcToPixels, box, axisAligned)) {
+        if (scratchImage) pixman_image_unref(scratchImage);
+        return;
+    }
+
+    pixman_image_t* mask = nullptr;
+    std::vector<uint8_t> maskPixels;
+    const float o = tint.opacity / 255.0f;
+    if (clipFan) {
+        std::vector<pixman_triangle_t> tris = trianglesFor(*clipFan, box);
+        if (tris.empty()) {
+            if (scratchImage) pixman_image_unref(scratchImage);
+            return;
+        }
+        int stride = (bw + 3) & ~3;
+        maskPixels.assign(size_t(stride) * size_t(bh), 0);
+        mask = pixman_image_create_bits(PIXMAN_a8, bw, bh, reinterpret_cast<uint32_t*>(maskPixels.data()), stride);
+        pixman_add_triangles(mask, -box.x1, -box.y1, int(tris.size()), tris.data());
+        if (tint.opacity < 255) {
+            pixman_color_t c = pixmanColour(0, 0, 0, o);
+            pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+            pixman_image_composite32(PIXMAN_OP_IN, solid, nullptr, mask, 0, 0, 0, 0, 0, 0, bw, bh);
+            pixman_image_unref(solid);
+        }
+    } else if (componentTint) {
+        pixman_color_t c = pixmanColour(tint.r / 255.0f * o, tint.g / 255.0f * o, tint.b / 255.0f * o, o);
+        mask = pixman_image_create_solid_fill(&c);
+        pixman_image_set_component_alpha(mask, 1);
+    } else if (tint.opacity < 255) {
+        pixman_color_t c = pixmanColour(0, 0, 0, o);
+        mask = pixman_image_create_solid_fill(&c);
+    }
+    pixman_image_composite32(op, source, mask, dst.image(), 0, 0, 0, 0, box.x1, box.y1, bw, bh);
+    if (mask) pixman_image_unref(mask);
+    if (scratchImage) pixman_image_unref(scratchImage);
+}
+
+void fillPolygon(Surface& dst, const std::vector<Vec2>& pts, float r, float g, float b, float a, pixman_op_t op) {
+    if (pts.size() < 3 || a <= 0) return;
+    std::vector<pixman_triangle_t> tris = trianglesFor(pts, dst.clip());
+    if (tris.empty()) return;
+    pixman_color_t c = pixmanColour(r, g, b, a);
+    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+    pixman_composite_triangles(op, solid, dst.image(), PIXMAN_a8, 0, 0, 0, 0, int(tris.size()), tris.data());
+    pixman_image_unref(solid);
+}
+
+void premultiply(const uint8_t* straight, uint8_t* premul, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i, straight += 4, premul += 4) {
+        unsigned a = straight[3];
+        if (a == 255) {
+            premul[0] = straight[0];
+            premul[1] = straight[1];
+            premul[2] = straight[2];
+            premul[3] = 255;
+        } else {
+            premul[0] = uint8_t((straight[0] * a + 127) / 255);
+            premul[1] = uint8_t((straight[1] * a + 127) / 255);
+            premul[2] = uint8_t((straight[2] * a + 127) / 255);
+            premul[3] = uint8_t(a);
+        }
+    }
+}
+
+void unpremultiply(const uint8_t* premul, uint8_t* straight, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i, premul += 4, straight += 4) {
+        unsigned a = premul[3];
+        if (a == 255) {
+            straight[0] = premul[0];
+            straight[1] = premul[1];
+            straight[2] = premul[2];
+        } else if (a == 0) {
+            straight[0] = straight[1] = straight[2] = 0;
+        } else {
+            straight[0] = uint8_t(std::min(255u, (premul[0] * 255u + a / 2) / a));
+            straight[1] = uint8_t(std::min(255u, (premul[1] * 255u + a / 2) / a));
+            straight[2] = uint8_t(std::min(255u, (premul[2] * 255u + a / 2) / a));
+        }
+        straight[3] = uint8_t(a);
+    }
+}
+
+} // namespace render
+} // namespace eng

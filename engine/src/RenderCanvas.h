@@ -1,0 +1,75 @@
+#pragma once
+// Renderer internals shared by the renderer, the render texture and the tests: the
+// pixman drawing surface, the blend-function table and the tree walk.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <pixman.h>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+class Node;
+class Texture2D;
+class Image;
+
+namespace render {
+
+// A premultiplied RGBA8 pixel buffer (bytes R, G, B, A; rows top to bottom) wrapped as
+// a pixman image. The pixels are the caller's; the surface only points at them.
+class Surface {
+public:
+    Surface(uint8_t* pixels, int w, int h);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    pixman_image_t* image() const { return m_image; }
+    int width() const { return m_w; }
+    int height() const { return m_h; }
+    // The clip in pixels (always inside the surface); drawing touches only this box.
+    const pixman_box32_t& clip() const { return m_clip; }
+    void setClip(const pixman_box32_t& box);
+
+private:
+    pixman_image_t* m_image = nullptr;
+    int m_w = 0, m_h = 0;
+    pixman_box32_t m_clip{0, 0, 0, 0};
+};
+
+// How a blend function becomes a pixman operator (see the table in Renderer.h).
+pixman_op_t pixmanOperatorFor(const BlendFunc& f);
+
+// A colour tint and an opacity applied to a picture: rgb 0-255, opacity 0-255.
+struct Tint {
+    uint8_t r = 255, g = 255, b = 255, opacity = 255;
+    bool isWhite() const { return r == 255 && g == 255 && b == 255; }
+};
+
+// Draws `src` (premultiplied) through `srcToPixels`, which maps source pixel coordinates
+// (origin top left, y down) to surface pixels, with a tint and blend function.
+void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const AffineTransform& srcToPixels,
+               const Tint& tint, const BlendFunc& blend);
+// The same, knowing the texture `src` came from (so tinted copies are cached on it), and
+// optionally clipped to a polygon in surface pixels, star-shaped about its first vertex.
+void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
+                 const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
+                 const std::vector<Vec2>* clipFan);
+
+// Fills a polygon (surface pixels, star-shaped about its first vertex) with a
+// premultiplied colour (components 0-1).
+void fillPolygon(Surface& dst, const std::vector<Vec2>& pts, float r, float g, float b, float a, pixman_op_t op);
+
+// The pixman image of a texture, cached on the texture (recreated when its pixels change).
+pixman_image_t* textureImage(Texture2D* tex);
+
+// Walks `root` (skipping invisible subtrees) and draws it. `worldToPixels` maps world
+// coordinates to surface pixels; `parentToWorld` is the transform of root's parent.
+void drawTree(Surface& dst, Node* root, const AffineTransform& worldToPixels, const AffineTransform& parentToWorld);
+
+// Straight RGBA to premultiplied and back, in place or into another buffer.
+void premultiply(const uint8_t* straight, uint8_t* premul, size_t pixelCount);
+void unpremultiply(const uint8_t* premul, uint8_t* straight, size_t pixelCount);
+
+} // namespace render
+} // namespace eng
