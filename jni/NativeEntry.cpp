@@ -70,6 +70,12 @@ bool isUsableDir(const std::string& path) {
            path.find('\0') == std::string::npos && isDirectory(path);
 }
 
+// The player-visible box, plus a debug line so the box shows in the log (logcat) too.
+void showMessageBox(const char* text) {
+    eng::MessageBox::show(text, text);
+    engLog("MessageBox: %s", text);
+}
+
 // Text from the host: a whole number from 1 to 100, nothing else (no sign, spaces or tail).
 bool parsePercentage(const std::string& text, int& out) {
     if (text.empty() || text.size() > 3) return false;
@@ -202,7 +208,7 @@ void ScaleMyView(const std::string& percent) {
 
 void isAdColonyAdAvailable() {
     guarded("isAdColonyAdAvailable", [] {
-        eng::MessageBox::show("AdColony ad Available", "AdColony ad Available");
+        showMessageBox("AdColony ad Available");
         eng::UserDefault::getInstance()->setBoolForKey("isAdColonyAdAvailable", true);
         eng::UserDefault::getInstance()->flush();
     });
@@ -211,7 +217,7 @@ void isAdColonyAdAvailable() {
 void AdColonyVideoShown() {
     guarded("AdColonyVideoShown", [] {
         // "Compelte" is the text the player has always seen; kept as it is.
-        eng::MessageBox::show("AdColony Video Compelte", "AdColony Video Compelte");
+        showMessageBox("AdColony Video Compelte");
         eng::UserDefault::getInstance()->setBoolForKey("isAdColonyAdAvailable", false);
         eng::UserDefault::getInstance()->flush();
     });
