@@ -437,48 +437,44 @@ AffineTransform parentWorldOf(Node* n) {
     return n && n->getParent() ? n->getParent()->nodeToWorldTransform() : AffineTransform::identity();
 }
 
-// The outgoing scene of a page turn: drawn into its own frame, then laid over the
-// incoming one squeezed towards the spine (the left edge, the right one when turning
-// backwards), with a darkened fold along its free edge and a soft shadow beyond it.
-void drawPageTurn(render::Surface& frame, Scene* outgoing, const AffineTransform& worldToPixels, float progress,
-                  bool backwards) {
+// The turning page of a page turn: `page` drawn into its own frame, then laid over
+// what is already drawn, squeezed to `width` (a fraction of the frame) against the
+// spine at the left edge, with a darkened fold along its free edge and a soft shadow
+// beyond it.
+void drawTurningPage(render::Surface& frame, Scene* page, const AffineTransform& worldToPixels, float width) {
     const int W = frame.width(), H = frame.height();
-    std::vector<uint8_t> page(size_t(W) * size_t(H) * 4, 0);
-    for (size_t i = 3; i < page.size(); i += 4) page[i] = 255;
+    float f = std::clamp(width, 0.0f, 1.0f);
+    float pw = float(W) * f;
+    if (pw < 0.5f || !page) return;
+    std::vector<uint8_t> pixels(size_t(W) * size_t(H) * 4, 0);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     {
-        render::Surface s(page.data(), W, H);
-        render::drawTree(s, outgoing, worldToPixels, AffineTransform::identity());
+        render::Surface s(pixels.data(), W, H);
+        render::drawTree(s, page, worldToPixels, AffineTransform::identity());
     }
-    float p = std::clamp(progress, 0.0f, 1.0f);
-    float pw = float(W) * (1 - p);
-    if (pw < 0.5f) return;
     pixman_image_t* img =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, W, H, reinterpret_cast<uint32_t*>(page.data()), W * 4);
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, W, H, reinterpret_cast<uint32_t*>(pixels.data()), W * 4);
     AffineTransform squeeze;
-    squeeze.a = 1 - p;
-    squeeze.tx = backwards ? float(W) - pw : 0.0f;
+    squeeze.a = f;
     render::Tint white;
     render::drawImage(frame, img, W, H, squeeze, white, BlendFunc::premultiplied());
     pixman_image_unref(img);
 
-    float edge = backwards ? float(W) - pw : pw;     // the free edge of the page
-    float inward = backwards ? 1.0f : -1.0f;         // towards the page's inside
-    float fold = std::min(40.0f, pw), shadow = 28.0f * (1 - p) + 4;
+    float fold = std::min(40.0f, pw), shadow = 4 + 28 * f;
     auto band = [&](float from, float to, float alphaFrom, float alphaTo) {
         float x0 = std::min(from, to), x1 = std::max(from, to);
         pixman_box32_t box{std::max(0, int32_t(std::floor(x0))), 0, std::min(W, int32_t(std::ceil(x1))), H};
         if (box.x2 <= box.x1) return;
         pixman_point_fixed_t p1{pixman_double_to_fixed(from), 0}, p2{pixman_double_to_fixed(to), 0};
-        pixman_gradient_stop_t stops[2] = {
-            {0, {0, 0, 0, uint16_t(alphaFrom * 65535)}},
-            {pixman_int_to_fixed(1), {0, 0, 0, uint16_t(alphaTo * 65535)}}};
+        pixman_gradient_stop_t stops[2] = {{0, {0, 0, 0, uint16_t(alphaFrom * 65535)}},
+                                           {pixman_int_to_fixed(1), {0, 0, 0, uint16_t(alphaTo * 65535)}}};
         pixman_image_t* g = pixman_image_create_linear_gradient(&p1, &p2, stops, 2);
         pixman_image_composite32(PIXMAN_OP_OVER, g, nullptr, frame.image(), box.x1, box.y1, 0, 0, box.x1, box.y1,
                                  box.x2 - box.x1, box.y2 - box.y1);
         pixman_image_unref(g);
     };
-    band(edge + inward * fold, edge, 0.0f, 0.45f);   // the fold darkens towards the edge
-    band(edge, edge - inward * shadow, 0.35f, 0.0f); // the page's shadow on the next one
+    band(pw - fold, pw, 0.0f, 0.45f);   // the fold darkens towards the free edge
+    band(pw, pw + shadow, 0.35f, 0.0f); // the page's shadow on what lies below
 }
 
 } // namespace
@@ -516,10 +512,14 @@ void Renderer::renderFrame(Node* root, Image& target, float designWidth, float d
     Director* d = Director::getInstance();
     Scene* outgoing = d->isInTransition() ? d->transitionOutgoingScene() : nullptr;
     if (outgoing && root && (root == outgoing || root == d->getRunningScene() || root == d->getNextScene())) {
-        Scene* incoming = root != outgoing ? static_cast<Scene*>(root) : nullptr;
-        if (!incoming) incoming = d->getNextScene() != outgoing ? d->getNextScene() : d->getRunningScene();
-        if (incoming && incoming != outgoing) render::drawTree(frame, incoming, w2p, AffineTransform::identity());
-        drawPageTurn(frame, outgoing, w2p, d->transitionProgress(), d->isTransitionBackwards());
+        Scene* incoming = d->getRunningScene() != outgoing ? d->getRunningScene() : d->getNextScene();
+        float p = std::clamp(d->transitionProgress(), 0.0f, 1.0f);
+        // Forwards the old page turns away towards the spine, uncovering the new scene;
+        // backwards the new page turns in from the spine over the old scene.
+        bool back = d->isTransitionBackwards();
+        Scene* under = back ? outgoing : incoming;
+        if (under) render::drawTree(frame, under, w2p, AffineTransform::identity());
+        drawTurningPage(frame, back ? incoming : outgoing, w2p, back ? p : 1 - p);
     } else if (root) {
         render::drawTree(frame, root, w2p, parentWorldOf(root));
     }

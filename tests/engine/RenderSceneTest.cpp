@@ -393,24 +393,37 @@ TEST_F(RenderScene, AdditiveBlendBrightens) {
 }
 
 TEST_F(RenderScene, PageTurnShowsBothScenesWhileItRuns) {
-    Sprite* oldBg = solidSprite(768, 1024, kRed);
-    oldBg->setPosition(384, 512);
-    scene->addChild(oldBg);
-    Scene* next = Scene::create();
-    Sprite* newBg = solidSprite(768, 1024, kBlue);
-    newBg->setPosition(384, 512);
-    next->addChild(newBg);
-    director()->replaceSceneWithPageTurn(next, 1.0f);
-    frames(31); // about half way
-    ASSERT_TRUE(director()->isInTransition());
-    redraw();
-    // The old page, squeezed towards the left, covers the left part; the new scene shows at the right.
-    EXPECT_TRUE(near(probe(100, 512), kRed, 10));
-    EXPECT_TRUE(near(probe(700, 512), kBlue, 10));
-    frames(40);
-    ASSERT_FALSE(director()->isInTransition());
-    redraw();
-    EXPECT_TRUE(near(probe(100, 512), kBlue));
+    struct Case {
+        bool backwards;
+        Rgba left, right; // half way through
+    };
+    // Forwards the old (red) page turns away to the left spine; backwards the new (blue)
+    // page turns in from it.
+    const Case cases[] = {{false, kRed, kBlue}, {true, kBlue, kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backwards ? "backwards" : "forwards");
+        Scene* old = Scene::create();
+        Sprite* oldBg = solidSprite(768, 1024, kRed);
+        oldBg->setPosition(384, 512);
+        old->addChild(oldBg);
+        director()->replaceScene(old);
+        frames(2);
+        Scene* next = Scene::create();
+        Sprite* newBg = solidSprite(768, 1024, kBlue);
+        newBg->setPosition(384, 512);
+        next->addChild(newBg);
+        director()->replaceSceneWithPageTurn(next, 1.0f, c.backwards);
+        frames(31);
+        ASSERT_TRUE(director()->isInTransition());
+        redraw();
+        EXPECT_TRUE(near(probe(100, 512), c.left, 10));
+        EXPECT_TRUE(near(probe(700, 512), c.right, 10));
+        frames(40);
+        ASSERT_FALSE(director()->isInTransition());
+        redraw();
+        EXPECT_TRUE(near(probe(100, 512), kBlue));
+        EXPECT_TRUE(near(probe(700, 512), kBlue));
+    }
 }
 
 } // namespace

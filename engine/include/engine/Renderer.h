@@ -25,10 +25,11 @@
 //   any other pair                                                 OVER
 // Under the eraser and CLEAR a tint has no effect; opacity scales every operator.
 //
-// The page-turn transition is drawn in 2D: the incoming scene fills the frame and the
-// outgoing one lies over it, squeezed horizontally towards its left edge (its right
-// edge when turning backwards) as the transition progresses, with a darkened fold
-// band along its free edge and a soft shadow falling on the incoming scene.
+// The page-turn transition is drawn in 2D with the spine at the left edge: forwards,
+// the outgoing scene lies over the incoming one, squeezed towards the spine as the
+// transition progresses; backwards, the incoming scene turns in over the outgoing one,
+// growing from the spine. The turning page has a darkened fold band along its free
+// edge and casts a soft shadow on the scene below.
 #include <cstdint>
 
 #include "engine/Geometry.h"
