@@ -1,6 +1,8 @@
 #pragma once
-// Named notifications. Observers are called in the order they were added; changes
-// made during a post apply after it. Every post is also recorded for tests.
+// Named notifications. Observers are called in the order they were added. An
+// observer added during a post hears the next post; one removed during a post hears
+// nothing more. Adding the same observer twice for one name keeps the first. Every
+// post is also recorded for tests (the most recent 10000).
 #include <functional>
 #include <string>
 #include <vector>
