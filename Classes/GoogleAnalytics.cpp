@@ -29,6 +29,8 @@ void GoogleAnalyticsJni_sendScreen(const std::string& name) {
     callWithString("sendScreen", name);
 }
 
-void GoogleAnalytics::setTrackerWithTrackingId(const std::string& id) { GoogleAnalyticsJni_setTrackerWithTrackingId(id); }
+void GoogleAnalytics::setTrackerWithTrackingId(const std::string& id) {
+    GoogleAnalyticsJni_setTrackerWithTrackingId(id);
+}
 
 void GoogleAnalytics::sendScreen(const std::string& name) { GoogleAnalyticsJni_sendScreen(name); }

@@ -17,9 +17,9 @@
 
 namespace {
 // Grid of the language buttons, design units: {x, y} for languages 0..10.
-const float kLanguagePositions[LanguageSelection::kLanguageCount][2] = {
-    {180, 740}, {380, 740}, {580, 740}, {180, 570}, {380, 570}, {580, 570},
-    {180, 400}, {380, 400}, {580, 400}, {180, 240}, {380, 240}};
+const float kLanguagePositions[LanguageSelection::kLanguageCount][2] = {{180, 740}, {380, 740}, {580, 740}, {180, 570},
+                                                                        {380, 570}, {580, 570}, {180, 400}, {380, 400},
+                                                                        {580, 400}, {180, 240}, {380, 240}};
 } // namespace
 
 LanguageSelection* LanguageSelection::create() { return eng::createZeroFilled<LanguageSelection>(); }
@@ -111,7 +111,8 @@ void LanguageSelection::dismiss() {
     setTouchEnabled(false);
     m_backdropMenu->setEnabled(false);
     m_closeMenu->setEnabled(false);
-    for (eng::Menu* m : m_languageMenus) m->setEnabled(false);
+    for (eng::Menu* m : m_languageMenus)
+        m->setEnabled(false);
     setVisible(false);
     if (getParent()) {
         // Kept alive to the end of the frame: the menu whose item called us is still on the stack.

@@ -15,9 +15,7 @@ const char* const kCodes[kDeviceLanguageCount] = {
     "pt", "px", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
 } // namespace
 
-const char* deviceLanguageCode(int index) {
-    return (index >= 0 && index < kDeviceLanguageCount) ? kCodes[index] : "";
-}
+const char* deviceLanguageCode(int index) { return (index >= 0 && index < kDeviceLanguageCount) ? kCodes[index] : ""; }
 
 int deviceLanguageIndex(const std::string& code) {
     for (int i = 0; i < kDeviceLanguageCount; ++i)
@@ -26,19 +24,12 @@ int deviceLanguageIndex(const std::string& code) {
 }
 
 int gameLanguageForDeviceIndex(int index) {
-    switch (index) {
-    case 54: return 0; // zh
-    case 19: return 1; // fr
-    case 10: return 2; // de
-    case 15: return 3; // es
-    case 41: return 4; // ru
-    case 29: return 5; // ko
-    case 26: return 6; // ja
-    case 34: return 7; // nl
-    case 2: return 8;  // ar
-    case 21: return 9; // hi
-    default: return kGameEnglish;
-    }
+    // {device index, game language}: zh, fr, de, es, ru, ko, ja, nl, ar, hi.
+    static const int kMapped[][2] = {{54, 0}, {19, 1}, {10, 2}, {15, 3}, {41, 4},
+                                     {29, 5}, {26, 6}, {34, 7}, {2, 8},  {21, 9}};
+    for (const auto& m : kMapped)
+        if (m[0] == index) return m[1];
+    return kGameEnglish;
 }
 
 int currentDeviceLanguageIndex() {

@@ -74,8 +74,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 
 // --- the engine's renderer and GL surface -----------------------------------------
 
-JNIEXPORT jboolean JNICALL Java_com_zorabel_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass,
-                                                                                 jstring assets, jstring writable) {
+JNIEXPORT jboolean JNICALL Java_com_zorabel_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assets,
+                                                                                 jstring writable) {
     bool ok = false;
     guarded([&] { ok = native::setPaths(toStdString(env, assets), toStdString(env, writable)); });
     return ok ? JNI_TRUE : JNI_FALSE;

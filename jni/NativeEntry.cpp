@@ -43,8 +43,8 @@ template <class F> void guarded(const char* what, F&& f) {
 bool finite(float v) { return std::isfinite(v); }
 
 // Pairs ids with points; false (and a log line) when the lists disagree or a point is not finite.
-bool collect(const char* what, const std::vector<int>& ids, const std::vector<float>& xs,
-             const std::vector<float>& ys, std::vector<eng::Vec2>& points) {
+bool collect(const char* what, const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys,
+             std::vector<eng::Vec2>& points) {
     if (ids.size() != xs.size() || ids.size() != ys.size()) {
         engLog("%s: %zu ids for %zu x and %zu y values; event dropped", what, ids.size(), xs.size(), ys.size());
         return false;
@@ -66,8 +66,8 @@ bool isDirectory(const std::string& path) {
 }
 
 bool isUsableDir(const std::string& path) {
-    return !path.empty() && path.size() <= kMaxPathLength && path[0] == '/' &&
-           path.find('\0') == std::string::npos && isDirectory(path);
+    return !path.empty() && path.size() <= kMaxPathLength && path[0] == '/' && path.find('\0') == std::string::npos &&
+           isDirectory(path);
 }
 
 // The player-visible box, plus a debug line so the box shows in the log (logcat) too.

@@ -38,7 +38,8 @@ std::vector<std::string> languagesSent(host::HostSession& s) {
 
 std::vector<std::string> methodsCalled(host::HostSession& s) {
     std::vector<std::string> out;
-    for (const eng::JavaCall& c : s.javaGlue().calls()) out.push_back(c.method);
+    for (const eng::JavaCall& c : s.javaGlue().calls())
+        out.push_back(c.method);
     return out;
 }
 
@@ -110,7 +111,8 @@ protected:
     }
     int popupsOn(eng::Node* parent) {
         int n = 0;
-        for (eng::Node* c : parent->getChildren()) n += dynamic_cast<LanguageSelection*>(c) != nullptr;
+        for (eng::Node* c : parent->getChildren())
+            n += dynamic_cast<LanguageSelection*>(c) != nullptr;
         return n;
     }
     host::HostSession s;
@@ -125,9 +127,9 @@ TEST(SpineLanguages, DeviceCodesAndTheirGameLanguages) {
     struct Case {
         const char* code;
         int index, game;
-    } cases[] = {{"de", 10, 2}, {"hr", 22, 10}, {"th", 49, 10}, {"zh", 54, 0}, {"ar", 2, 8},   {"fr", 19, 1},
-                 {"es", 15, 3}, {"ru", 41, 4},  {"ko", 29, 5},  {"ja", 26, 6}, {"nl", 34, 7},  {"hi", 21, 9},
-                 {"en", 13, 10}, {"ad", 0, 10}, {"xx", 13, 10}, {"", 13, 10},  {"DE", 13, 10}, {"de-DE", 13, 10}};
+    } cases[] = {{"de", 10, 2},  {"hr", 22, 10}, {"th", 49, 10}, {"zh", 54, 0}, {"ar", 2, 8},   {"fr", 19, 1},
+                 {"es", 15, 3},  {"ru", 41, 4},  {"ko", 29, 5},  {"ja", 26, 6}, {"nl", 34, 7},  {"hi", 21, 9},
+                 {"en", 13, 10}, {"ad", 0, 10},  {"xx", 13, 10}, {"", 13, 10},  {"DE", 13, 10}, {"de-DE", 13, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(Languages::deviceLanguageIndex(c.code), c.index) << c.code;
         EXPECT_EQ(Languages::gameLanguageForDeviceIndex(c.index), c.game) << c.code;

@@ -298,8 +298,8 @@ TEST(SpineBridge, ScaleMyViewTakesAWholePercentage) {
 }
 
 TEST(SpineBridge, ScaleMyViewIgnoresTextThatIsNotAPercentage) {
-    const char* bad[] = {"", "abc", "0", "101", "12abc", " 85", "85 ", "-5", "+5", "8.5", "0x10",
-                         "99999999999999999999999999999999"};
+    const char* bad[] = {"",    "abc", "0",  "101", "12abc", " 85",
+                         "85 ", "-5",  "+5", "8.5", "0x10",  "99999999999999999999999999999999"};
     host::HostSession s;
     s.surface();
     s.java("ScaleMyView", "70");
@@ -317,7 +317,8 @@ TEST(SpineBridge, ScaleMyViewIgnoresTextThatIsNotAPercentage) {
     EXPECT_FLOAT_EQ(ScalePixels, 0.0f);
     EXPECT_FLOAT_EQ(effectiveScalePixels(), 100.0f);
     // Embedded NUL bytes are not digits either.
-    native::ScaleMyView(std::string("8\0" "5", 3));
+    const char nulInside[] = {'8', '\0', '5'};
+    native::ScaleMyView(std::string(nulInside, 3));
     EXPECT_FLOAT_EQ(ScalePixels, 0.0f);
 }
 
@@ -401,7 +402,8 @@ TEST(SpineBridge, MissingActivityClassSkipsEveryCallAndTheGameRunsOn) {
     s.missing(std::string(JavaClasses::kActivity) + ".*");
     s.surface();
     s.wait(2.5f);
-    for (const eng::JavaCall& c : s.javaGlue().calls()) EXPECT_NE(c.classPath, JavaClasses::kActivity) << c.method;
+    for (const eng::JavaCall& c : s.javaGlue().calls())
+        EXPECT_NE(c.classPath, JavaClasses::kActivity) << c.method;
     EXPECT_NE(runningLayer<Quenlit_Vistra_Brundo_Main_Screen>(), nullptr);
     EXPECT_FALSE(callsTo(s, "setTrackerWithTrackingId").empty());
 }
@@ -485,7 +487,10 @@ TEST(SpineGameState, ResetRestoresTheInitialValues) {
 TEST(SpineGameState, DesignFactorsFollowTheWindow) {
     struct Case {
         float w, h, x, y;
-    } cases[] = {{768, 1024, 1, 1}, {1536, 2048, 2, 2}, {1024, 768, 1, 1}, {800, 600, 800.f / 1024, 600.f / 768},
+    } cases[] = {{768, 1024, 1, 1},
+                 {1536, 2048, 2, 2},
+                 {1024, 768, 1, 1},
+                 {800, 600, 800.f / 1024, 600.f / 768},
                  {600, 600, 600.f / 1024, 600.f / 1024}};
     for (const Case& c : cases) {
         native::resetForTests();
