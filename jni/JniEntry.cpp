@@ -36,7 +36,10 @@ bool readPointers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys, st
                   std::vector<float>& outXs, std::vector<float>& outYs) {
     if (!ids || !xs || !ys) return false;
     jsize n = env->GetArrayLength(ids);
-    if (n <= 0 || n > kMaxPointers || env->GetArrayLength(xs) != n || env->GetArrayLength(ys) != n) return false;
+    if (n <= 0 || n > kMaxPointers || env->GetArrayLength(xs) != n || env->GetArrayLength(ys) != n) {
+        engLog("touch arrays of %d ids do not match their coordinates; event dropped", int(n));
+        return false;
+    }
     std::vector<jint> i(static_cast<size_t>(n));
     std::vector<jfloat> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
     env->GetIntArrayRegion(ids, 0, n, i.data());
