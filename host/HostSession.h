@@ -3,13 +3,16 @@
 // its native entry points with the recording Java stand-in, then feeds frames,
 // touches (in design units, mapped to view pixels of the frame), the back key,
 // lifecycle events and bridge natives. Used by the host program and by the tests.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/UserDefault.h"
 
 namespace eng {
+class Image;
 class Node;
 class RecordingJavaGlue;
 } // namespace eng
@@ -36,9 +39,14 @@ public:
     // The renderer-init native with the frame size (first call launches the game).
     void surface(int w, int h);
     void surface() { surface(m_opt.frameWidth, m_opt.frameHeight); }
+    bool isBooted() const { return m_booted; }
+    // Frames of 1/60 s each; the frame hook (if any) runs after every one.
     void tick(int frames = 1);
     // Whole frames covering `seconds`, rounded up.
     void wait(float seconds);
+    static int framesFor(double seconds);
+    // Called after every frame (the window presents it there).
+    void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
 
     // Design-unit touches (origin bottom left). Each call is one event; no frame runs.
     void down(int id, float x, float y);
@@ -50,7 +58,8 @@ public:
     // down, `steps` moves one frame apart, up.
     void drag(float x1, float y1, float x2, float y2, int steps = 10);
     // Taps the centre (world coordinates) of the n-th (1-based) shown node showing
-    // that picture; false when there is none.
+    // that picture; false when there is none. Nodes below a node that shows the same
+    // picture (an image item's own sprites) do not count again.
     bool tapNode(const std::string& image, int n = 1);
     // The n-th shown node showing the picture, in drawing order; null when none.
     eng::Node* findNode(const std::string& image, int n = 1) const;
@@ -60,18 +69,27 @@ public:
     void back();
     void pause();
     void resume();
-    // A bridge native as the Java host calls it ("ScaleMyView" takes arg).
-    void java(const std::string& native, const std::string& arg = "");
-    // Writes a user-default key as the Java host does, flushed at once.
-    void setDefault(const std::string& key, const std::string& type, const std::string& value);
+    // A bridge native as the Java host calls it ("ScaleMyView" takes arg); false for
+    // a name that is not one of the four natives.
+    bool java(const std::string& native, const std::string& arg = "");
+    static bool isBridgeNative(const std::string& name);
+    // Writes a user-default key as the Java host does, flushed at once. `type` is
+    // "bool" (true/false/1/0), "int" or "float"; false (and a log line) for a bad value.
+    bool setDefault(const std::string& key, const std::string& type, const std::string& value);
+    static bool parseDefault(const std::string& type, const std::string& text, eng::UserDefault::Value& out);
     void missing(const std::string& classDotMethod);
     void queueRandom(const std::vector<unsigned>& values);
 
-    // The frame as a PNG file; false on failure.
+    // The frame (frame size, opaque) as a PNG file; false on failure.
     bool shot(const std::string& path);
+    // The current frame into `out` (frame size).
+    bool renderFrame(eng::Image& out) const;
+    // The GL view's frame size in pixels (the options' size before the first surface).
+    eng::Size viewFrameSize() const;
     nlohmann::json dump() const;
     bool writeDump(const std::string& path) const;
 
+    // The Java stand-in installed by this session.
     eng::RecordingJavaGlue& javaGlue();
     const SessionOptions& options() const { return m_opt; }
     const std::string& dataDir() const { return m_dataDir; }
@@ -82,6 +100,13 @@ private:
     SessionOptions m_opt;
     std::string m_dataDir;
     bool m_ownsDataDir = false;
+    bool m_booted = false;
+    eng::RecordingJavaGlue* m_glue = nullptr;
+    std::function<void()> m_frameHook;
 };
+
+// True for a tracker identifier that can go into the settings file as it is
+// (printable ASCII without spaces, at most 256 characters).
+bool isSafeTrackerId(const std::string& id);
 
 } // namespace host

@@ -1,1 +1,267 @@
-// The script player; filled in next.
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "HostSession.h"
+
+namespace host {
+
+namespace {
+// Bounds that keep a typo from running for hours.
+constexpr double kMaxFrames = 1e6;
+constexpr double kMaxCoordinate = 1e7;
+constexpr int kMaxTouchId = 1000;
+constexpr int kMaxSteps = 10000;
+constexpr int kMaxSurface = 16384;
+
+bool parseNumber(const std::string& w, double& out) {
+    const char* b = w.data();
+    const char* e = b + w.size();
+    if (b != e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e && b != e && std::isfinite(out);
+}
+
+bool parseInteger(const std::string& w, long long& out) {
+    const char* b = w.data();
+    const char* e = b + w.size();
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e && b != e;
+}
+
+struct Checker {
+    ScriptCommand& cmd;
+    ScriptError& err;
+
+    bool fail(const std::string& msg) {
+        err.line = cmd.line;
+        err.message = cmd.name + ": " + msg;
+        return false;
+    }
+    bool count(size_t lo, size_t hi, const char* usage) {
+        size_t n = cmd.words.size();
+        if (n < lo || n > hi) return fail(std::string("expects ") + usage);
+        return true;
+    }
+    bool number(size_t i, double lo, double hi, const char* what) {
+        double v = 0;
+        if (!parseNumber(cmd.words[i], v)) return fail(std::string("bad ") + what + " \"" + cmd.words[i] + "\"");
+        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + cmd.words[i]);
+        cmd.numbers.push_back(v);
+        return true;
+    }
+    bool integer(size_t i, long long lo, long long hi, const char* what) {
+        long long v = 0;
+        if (!parseInteger(cmd.words[i], v))
+            return fail(std::string("bad ") + what + " \"" + cmd.words[i] + "\" (a whole number)");
+        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + cmd.words[i]);
+        cmd.numbers.push_back(double(v));
+        return true;
+    }
+    bool point(size_t i) {
+        return number(i, -kMaxCoordinate, kMaxCoordinate, "x") && number(i + 1, -kMaxCoordinate, kMaxCoordinate, "y");
+    }
+    bool touch() { return count(3, 3, "ID X Y") && integer(0, 0, kMaxTouchId, "touch id") && point(1); }
+};
+
+bool check(ScriptCommand& cmd, ScriptError& err) {
+    Checker c{cmd, err};
+    const std::string& n = cmd.name;
+    const auto& w = cmd.words;
+    if (n == "tick") {
+        if (!c.count(0, 1, "[N]")) return false;
+        if (w.empty()) cmd.numbers.push_back(1);
+        return w.empty() || c.integer(0, 0, (long long)kMaxFrames, "frame count");
+    }
+    if (n == "wait") return c.count(1, 1, "SECONDS") && c.number(0, 0, kMaxFrames / 60, "seconds");
+    if (n == "tap") return c.count(2, 2, "X Y") && c.point(0);
+    if (n == "down" || n == "move" || n == "up" || n == "cancel") return c.touch();
+    if (n == "drag") {
+        if (!c.count(4, 5, "X1 Y1 X2 Y2 [STEPS]") || !c.point(0) || !c.point(2)) return false;
+        if (w.size() == 4) {
+            cmd.numbers.push_back(10);
+            return true;
+        }
+        return c.integer(4, 1, kMaxSteps, "steps");
+    }
+    if (n == "tapnode") {
+        if (!c.count(1, 2, "IMAGE [N]")) return false;
+        if (w[0].empty()) return c.fail("empty image name");
+        if (w.size() == 1) {
+            cmd.numbers.push_back(1);
+            return true;
+        }
+        return c.integer(1, 1, 1000000, "node number");
+    }
+    if (n == "back" || n == "pause" || n == "resume") return c.count(0, 0, "no arguments");
+    if (n == "surface")
+        return c.count(2, 2, "W H") && c.integer(0, 1, kMaxSurface, "width") && c.integer(1, 1, kMaxSurface, "height");
+    if (n == "java") {
+        if (!c.count(1, 2, "NATIVE [ARG]")) return false;
+        if (!HostSession::isBridgeNative(w[0]))
+            return c.fail("unknown native \"" + w[0] +
+                          "\" (ScaleMyView, isAdColonyAdAvailable, AdColonyVideoShown, saveShareCallback)");
+        if (w.size() == 2 && w[0] != "ScaleMyView") return c.fail(w[0] + " takes no argument");
+        return true;
+    }
+    if (n == "default") {
+        if (!c.count(3, 3, "KEY bool|int|float VALUE")) return false;
+        if (w[0].empty()) return c.fail("empty key");
+        if (w[1] != "bool" && w[1] != "int" && w[1] != "float")
+            return c.fail("bad type \"" + w[1] + "\" (bool, int or float)");
+        eng::UserDefault::Value v;
+        if (!HostSession::parseDefault(w[1], w[2], v)) return c.fail("bad " + w[1] + " value \"" + w[2] + "\"");
+        return true;
+    }
+    if (n == "missing") {
+        if (!c.count(1, 1, "CLASS.METHOD")) return false;
+        size_t dot = w[0].rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == w[0].size())
+            return c.fail("expects CLASS.METHOD, got \"" + w[0] + "\"");
+        return true;
+    }
+    if (n == "random") {
+        if (w.empty()) return c.fail("expects N...");
+        for (const std::string& v : w) {
+            long long x = 0;
+            if (!parseInteger(v, x) || x < 0 || x > 0xFFFFFFFFll)
+                return c.fail("bad value \"" + v + "\" (0 to 4294967295)");
+            cmd.values.push_back(uint32_t(x));
+        }
+        return true;
+    }
+    if (n == "shot" || n == "dump") {
+        if (!c.count(1, 1, "FILE")) return false;
+        if (w[0].empty()) return c.fail("empty file name");
+        return true;
+    }
+    err.line = cmd.line;
+    err.message = "unknown command \"" + n + "\"";
+    return false;
+}
+} // namespace
+
+std::string ScriptError::text() const { return "line " + std::to_string(line) + ": " + message; }
+
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    size_t i = 0;
+    const size_t n = line.size();
+    for (;;) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= n || line[i] == '#') return true;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                char ch = line[i++];
+                if (ch == '"') {
+                    closed = true;
+                    break;
+                }
+                if (ch == '\\' && i < n && (line[i] == '"' || line[i] == '\\')) ch = line[i++];
+                word.push_back(ch);
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
+                word.push_back(line[i++]);
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err) {
+    out.clear();
+    size_t start = 0;
+    int lineNo = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ++lineNo;
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> words;
+        std::string error;
+        if (line.find('\0') != std::string::npos) {
+            err = {lineNo, "NUL byte in line"};
+            return false;
+        }
+        if (!splitWords(line, words, error)) {
+            err = {lineNo, error};
+            return false;
+        }
+        if (words.empty()) continue;
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        cmd.name = words.front();
+        cmd.words.assign(words.begin() + 1, words.end());
+        if (!check(cmd, err)) return false;
+        out.push_back(std::move(cmd));
+    }
+    return true;
+}
+
+bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx,
+               ScriptError& err) {
+    auto fail = [&](const ScriptCommand& c, const std::string& msg) {
+        err = {c.line, c.name + ": " + msg};
+        return false;
+    };
+    for (const ScriptCommand& c : commands) {
+        // The first renderer-init boots the game: a script may open with its own
+        // `surface W H`, otherwise the session's frame size is used.
+        if (!s.isBooted() && c.name != "surface") s.surface();
+        const auto& w = c.words;
+        const auto& x = c.numbers;
+        auto f = [&](size_t i) { return float(x[i]); };
+        if (c.name == "tick") s.tick(int(x[0]));
+        else if (c.name == "wait") s.tick(HostSession::framesFor(x[0]));
+        else if (c.name == "tap") s.tap(f(0), f(1));
+        else if (c.name == "down") s.down(int(x[0]), f(1), f(2));
+        else if (c.name == "move") s.move(int(x[0]), f(1), f(2));
+        else if (c.name == "up") s.up(int(x[0]), f(1), f(2));
+        else if (c.name == "cancel") s.cancel(int(x[0]), f(1), f(2));
+        else if (c.name == "drag") s.drag(f(0), f(1), f(2), f(3), int(x[4]));
+        else if (c.name == "tapnode") {
+            if (!s.tapNode(w[0], int(x[0])))
+                return fail(c, "no shown node with the picture \"" + w[0] + "\"" +
+                                   (x[0] > 1 ? " (number " + std::to_string(int(x[0])) + ")" : ""));
+        } else if (c.name == "back") s.back();
+        else if (c.name == "pause") s.pause();
+        else if (c.name == "resume") s.resume();
+        else if (c.name == "surface") s.surface(int(x[0]), int(x[1]));
+        else if (c.name == "java") s.java(w[0], w.size() > 1 ? w[1] : "");
+        else if (c.name == "default") {
+            if (!s.setDefault(w[0], w[1], w[2])) return fail(c, "the store could not be written");
+        } else if (c.name == "missing") s.missing(w[0]);
+        else if (c.name == "random") s.queueRandom(std::vector<unsigned>(c.values.begin(), c.values.end()));
+        else if (c.name == "shot") {
+            std::string path = w[0];
+            if (!ctx.shotsDir.empty() && path.front() != '/') path = ctx.shotsDir + "/" + path;
+            if (!s.shot(path)) return fail(c, "cannot write \"" + path + "\"");
+        } else if (c.name == "dump") {
+            if (!s.writeDump(w[0])) return fail(c, "cannot write \"" + w[0] + "\"");
+        }
+    }
+    return true;
+}
+
+int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message) {
+    std::vector<ScriptCommand> commands;
+    ScriptError err;
+    if (!parseScript(text, commands, err) || !runScript(session, commands, ctx, err)) {
+        message = err.text();
+        return 2;
+    }
+    message.clear();
+    return 0;
+}
+
+} // namespace host

@@ -1,0 +1,234 @@
+#include "Dump.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <filesystem>
+#include <typeinfo>
+
+#include "GameState.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/JavaGlue.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/MenuItemImage.h"
+#include "engine/MessageBox.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+
+using nlohmann::json;
+
+namespace host {
+
+namespace {
+json vec(const eng::Vec2& v) { return json::array({v.x, v.y}); }
+json size(const eng::Size& s) { return json::array({s.width, s.height}); }
+
+template <size_t N> json array1(const bool (&a)[N]) {
+    json j = json::array();
+    for (bool v : a) j.push_back(v);
+    return j;
+}
+template <size_t N> json array1(const int (&a)[N]) {
+    json j = json::array();
+    for (int v : a) j.push_back(v);
+    return j;
+}
+json slots(const int (&a)[25][2]) {
+    json j = json::array();
+    for (const auto& p : a) j.push_back(json::array({p[0], p[1]}));
+    return j;
+}
+} // namespace
+
+std::string nodeImage(const eng::Node* node) {
+    if (const auto* item = dynamic_cast<const eng::MenuItemImage*>(node))
+        return item->getNormalImage() ? item->getNormalImage()->getImageFile() : "";
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node)) return sprite->getImageFile();
+    if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(node))
+        return timer->getSprite() ? timer->getSprite()->getImageFile() : "";
+    return "";
+}
+
+std::string nodeClass(const eng::Node* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    free(demangled);
+    if (name == node->typeName() || name.rfind("eng::", 0) == 0) return "";
+    return name;
+}
+
+std::vector<eng::Node*> drawingOrder(const eng::Node* node) {
+    std::vector<eng::Node*> kids(node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(kids.begin(), kids.end(), [](const eng::Node* a, const eng::Node* b) {
+        if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return kids;
+}
+
+json dumpNode(const eng::Node* n) {
+    json j;
+    j["type"] = n->typeName();
+    std::string cls = nodeClass(n);
+    if (!cls.empty()) j["class"] = cls;
+    std::string image = nodeImage(n);
+    if (!image.empty()) j["image"] = image;
+    j["tag"] = n->getTag();
+    j["z"] = n->getZOrder();
+    j["pos"] = vec(n->getPosition());
+    j["anchor"] = vec(n->getAnchorPoint());
+    j["size"] = size(n->getContentSize());
+    j["scale"] = json::array({n->getScaleX(), n->getScaleY()});
+    j["rotation"] = n->getRotation();
+    j["opacity"] = n->getOpacity();
+    j["color"] = json::array({n->getColor().r, n->getColor().g, n->getColor().b});
+    j["visible"] = n->isVisible();
+    j["shown"] = n->isShownInTree();
+    eng::Rect w = n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->getContentSize().width,
+                                                                  n->getContentSize().height));
+    j["world"] = json::array({w.origin.x, w.origin.y, w.size.width, w.size.height});
+    j["actions"] = n->numberOfRunningActions();
+    if (const auto* label = dynamic_cast<const eng::Label*>(n)) j["text"] = label->getString();
+    json kids = json::array();
+    for (const eng::Node* c : drawingOrder(n)) kids.push_back(dumpNode(c));
+    j["children"] = std::move(kids);
+    return j;
+}
+
+json dumpGlobals() {
+    json g;
+    g["LanguageID"] = LanguageID;
+    g["isMinigameOpen"] = isMinigameOpen;
+    g["isMinigameComeFromHome"] = isMinigameComeFromHome;
+    g["ScaleingRatio"] = ScaleingRatio;
+    g["ScalePixels"] = ScalePixels;
+    g["IsScaleWithAnimation"] = IsScaleWithAnimation;
+    g["My_ScreenSize"] = size(My_ScreenSize);
+    g["I5_Height"] = I5_Height;
+    g["sound_flag"] = sound_flag;
+    g["Running_View"] = Running_View;
+    g["Character_Selected"] = Character_Selected;
+    g["pageno"] = pageno;
+    g["DrawingPage"] = DrawingPage;
+    g["tree_select_level"] = tree_select_level;
+    g["Touch_Tap"] = Touch_Tap;
+    g["isDrawingTouch"] = isDrawingTouch;
+    g["scroll_disable"] = scroll_disable;
+    g["towel_touch"] = towel_touch;
+    g["Dress_var"] = Dress_var;
+    g["Top_var"] = Top_var;
+    g["Bottom_var"] = Bottom_var;
+    g["Shoes_var"] = Shoes_var;
+    g["hair_no"] = hair_no;
+    g["haircut_no"] = haircut_no;
+    g["wing_no"] = wing_no;
+    g["var_eyeColor"] = var_eyeColor;
+    g["var_lipsColor"] = var_lipsColor;
+    g["var_blush"] = var_blush;
+    g["var_eyeshadow"] = var_eyeshadow;
+    g["var_eyeLash"] = var_eyeLash;
+    g["var_earing"] = var_earing;
+    g["complete_dressup"] = array1(complete_dressup);
+    g["preValue"] = array1(preValue);
+    g["popup_open"] = popup_open;
+    g["isPopupOpen"] = isPopupOpen;
+    g["isSubScrlOpen"] = isSubScrlOpen;
+    g["hair_panel_open"] = hair_panel_open;
+    g["isWingSet"] = isWingSet;
+    g["wing_flag"] = wing_flag;
+    g["hair_flag"] = hair_flag;
+    g["fnd_obj_level"] = fnd_obj_level;
+    g["firstLoad"] = firstLoad;
+    g["array_point1"] = slots(array_point1);
+    g["array_point2"] = slots(array_point2);
+    g["array_point3"] = slots(array_point3);
+    g["array_point4"] = slots(array_point4);
+    g["array_point5"] = slots(array_point5);
+    g["array_point6"] = slots(array_point6);
+    // Layer handles: only whether they are set; addresses would break determinism.
+    g["Dressup_setting"] = Dressup_setting != nullptr;
+    g["Makeup_setting"] = Makeup_setting != nullptr;
+    g["phase_hairsalon"] = phase_hairsalon != nullptr;
+    g["Phase7_setting"] = Phase7_setting != nullptr;
+    g["TreeView_setting"] = TreeView_setting != nullptr;
+    g["cakeSetting"] = cakeSetting != nullptr;
+    g["Find_setting"] = Find_setting != nullptr;
+    g["Music_setting"] = Music_setting != nullptr;
+    g["Phase6_setting"] = Phase6_setting != nullptr;
+    g["partPlay"] = partPlay != nullptr;
+    g["Makeup_particleViewComplete"] = Makeup_particleViewComplete != nullptr;
+    g["ph7_particleViewComplete"] = ph7_particleViewComplete != nullptr;
+    g["TreeView_particleViewComplete"] = TreeView_particleViewComplete != nullptr;
+    g["particle_putObject"] = particle_putObject != nullptr;
+    g["particle"] = particle != nullptr;
+    g["particle1"] = particle1 != nullptr;
+    g["particle2"] = particle2 != nullptr;
+    g["Find_particleViewComplete"] = Find_particleViewComplete != nullptr;
+    g["particle_music"] = particle_music != nullptr;
+    g["ph6_particleViewComplete"] = ph6_particleViewComplete != nullptr;
+    return g;
+}
+
+json listFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+json dumpState(const std::string& dataDir) {
+    eng::Director* d = eng::Director::getInstance();
+    json j;
+    j["frame"] = d->getFrameCount();
+    j["time"] = d->getTotalTime();
+    eng::Scene* scene = d->getRunningScene();
+    j["scene"] = scene ? dumpNode(scene) : json(nullptr);
+
+    eng::AudioEngine* a = eng::AudioEngine::getInstance();
+    json audio;
+    audio["music"] = {{"file", a->getMusicFile()}, {"loop", a->isMusicLooping()},
+                      {"volume", a->getBackgroundMusicVolume()}};
+    audio["effects_volume"] = a->getEffectsVolume();
+    json calls = json::array();
+    for (const auto& c : a->calls()) {
+        json e = {{"frame", c.frame}, {"call", c.call}, {"file", c.file}, {"loop", c.loop}, {"id", c.id}};
+        e["volume"] = c.volume < 0 ? json(nullptr) : json(c.volume);
+        calls.push_back(std::move(e));
+    }
+    audio["calls"] = std::move(calls);
+    j["audio"] = std::move(audio);
+
+    json java = json::array();
+    if (auto* glue = dynamic_cast<eng::RecordingJavaGlue*>(eng::JavaGlue::instance())) {
+        for (const auto& c : glue->calls())
+            java.push_back({{"frame", c.frame},
+                            {"class", c.classPath},
+                            {"method", c.method},
+                            {"signature", c.signature},
+                            {"args", c.args}});
+    }
+    j["java"] = std::move(java);
+
+    json boxes = json::array();
+    for (const auto& b : eng::MessageBox::shown())
+        boxes.push_back({{"frame", b.frame}, {"title", b.title}, {"text", b.text}});
+    j["message_boxes"] = std::move(boxes);
+    j["log"] = eng::Log::instance().lines();
+
+    json defaults = json::object();
+    for (const auto& [key, value] : eng::UserDefault::getInstance()->all())
+        std::visit([&](auto v) { defaults[key] = v; }, value);
+    j["defaults"] = std::move(defaults);
+    j["globals"] = dumpGlobals();
+    j["files"] = listFiles(dataDir);
+    return j;
+}
+
+} // namespace host

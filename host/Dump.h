@@ -1,0 +1,29 @@
+#pragma once
+// The state dump: the running scene's node tree and everything recorded since the
+// start (audio, Java calls, message boxes, log), the store, the game's globals and
+// the writable folder's file names. It holds no addresses, clock readings or folder
+// paths, so the same run gives the same dump byte for byte.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace host {
+// One node and its subtree (children in drawing order).
+nlohmann::json dumpNode(const eng::Node* node);
+// The picture a node shows: a sprite's file, an image item's normal picture, a
+// progress timer's sprite; "" when none.
+std::string nodeImage(const eng::Node* node);
+// The game class of a node when it is not a plain engine class, else "".
+std::string nodeClass(const eng::Node* node);
+// Children in drawing order (z order, then order of arrival).
+std::vector<eng::Node*> drawingOrder(const eng::Node* node);
+// Every global of the game state by its name; pointers as booleans (non-null).
+nlohmann::json dumpGlobals();
+// Sorted names of the entries in `dir`.
+nlohmann::json listFiles(const std::string& dir);
+// The whole dump, with `dataDir` as the writable folder.
+nlohmann::json dumpState(const std::string& dataDir);
+} // namespace host

@@ -1,0 +1,301 @@
+#include "HostSession.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Dump.h"
+#include "NativeEntry.h"
+#include "engine/Application.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Image.h"
+#include "engine/JavaGlue.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+
+#ifndef GAME_DEFAULT_ASSET_DIR
+#define GAME_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+constexpr float kDesignW = 768, kDesignH = 1024;
+constexpr float kStep = 1.0f / 60.0f;
+} // namespace
+
+bool isSafeTrackerId(const std::string& id) {
+    if (id.empty() || id.size() > 256) return false;
+    for (unsigned char c : id)
+        if (c < 0x21 || c > 0x7e) return false;
+    return true;
+}
+
+HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
+    if (m_opt.assetDir.empty()) m_opt.assetDir = GAME_DEFAULT_ASSET_DIR;
+    if (m_opt.frameWidth <= 0) m_opt.frameWidth = 768;
+    if (m_opt.frameHeight <= 0) m_opt.frameHeight = 1024;
+
+    if (m_opt.dataDir.empty()) {
+        const char* tmp = getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/zorabel-host-XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back(0);
+        if (mkdtemp(buf.data())) {
+            m_dataDir = buf.data();
+            m_ownsDataDir = true;
+        }
+    } else {
+        m_dataDir = m_opt.dataDir;
+        std::error_code ec;
+        fs::create_directories(m_dataDir, ec);
+    }
+
+    // A fresh process: no application, scenes, recordings or stale store.
+    native::resetForTests();
+    eng::Director::getInstance()->reset();
+    eng::AudioEngine::getInstance()->reset();
+    eng::MessageBox::reset();
+    eng::Log::instance().reset();
+    eng::Log::instance().setEcho(m_opt.echoLog);
+    eng::FileUtils::getInstance()->setSearchPaths({m_opt.assetDir});
+    eng::FileUtils::getInstance()->setWritablePath(m_dataDir);
+    eng::UserDefault::getInstance()->purge();
+    eng::Random::instance().clearQueue();
+    eng::Random::instance().seed(m_opt.seed);
+    eng::Application::setDeviceLanguageCode(m_opt.language);
+    auto glue = std::make_unique<eng::RecordingJavaGlue>();
+    glue->setLanguageCode(m_opt.language);
+    m_glue = glue.get();
+    eng::JavaGlue::setInstance(std::move(glue));
+
+    if (!m_opt.trackerId.empty()) {
+        if (isSafeTrackerId(m_opt.trackerId)) {
+            std::ofstream(m_dataDir + "/settings.ini") << "analytics_tracker_id=" << m_opt.trackerId << "\n";
+        } else {
+            eng::Log::instance().debug("host: tracker identifier refused (printable characters only)");
+        }
+    }
+}
+
+HostSession::~HostSession() {
+    native::resetForTests();
+    eng::Director::getInstance()->reset();
+    eng::UserDefault::getInstance()->purge();
+    eng::FileUtils::getInstance()->setWritablePath("");
+    eng::JavaGlue::setInstance(nullptr);
+    eng::Log::instance().setEcho(false);
+    if (m_ownsDataDir) {
+        std::error_code ec;
+        fs::remove_all(m_dataDir, ec);
+    }
+}
+
+void HostSession::surface(int w, int h) {
+    native::onSurfaceCreated(w, h);
+    m_booted = true;
+}
+
+void HostSession::tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        native::onDrawFrame(kStep);
+        if (m_frameHook) m_frameHook();
+    }
+}
+
+int HostSession::framesFor(double seconds) {
+    if (!(seconds > 0)) return 0;
+    // A hair of slack so that 0.1 s is 6 frames, not 7, despite rounding.
+    return int(std::ceil(seconds * 60.0 - 1e-6));
+}
+
+void HostSession::wait(float seconds) { tick(framesFor(seconds)); }
+
+eng::Size HostSession::viewFrameSize() const {
+    if (eng::GLView* v = eng::Director::getInstance()->getOpenGLView()) {
+        eng::Size s = v->getFrameSize();
+        if (s.width > 0 && s.height > 0) return s;
+    }
+    return eng::Size(float(m_opt.frameWidth), float(m_opt.frameHeight));
+}
+
+eng::Vec2 HostSession::designToView(float x, float y) const {
+    eng::Size f = viewFrameSize();
+    return eng::Vec2(x * f.width / kDesignW, (kDesignH - y) * f.height / kDesignH);
+}
+
+void HostSession::down(int id, float x, float y) {
+    eng::Vec2 p = designToView(x, y);
+    native::onTouchesBegin(id, p.x, p.y);
+}
+
+void HostSession::move(int id, float x, float y) {
+    eng::Vec2 p = designToView(x, y);
+    native::onTouchesMove({id}, {p.x}, {p.y});
+}
+
+void HostSession::up(int id, float x, float y) {
+    eng::Vec2 p = designToView(x, y);
+    native::onTouchesEnd(id, p.x, p.y);
+}
+
+void HostSession::cancel(int id, float x, float y) {
+    eng::Vec2 p = designToView(x, y);
+    native::onTouchesCancel({id}, {p.x}, {p.y});
+}
+
+void HostSession::tap(float x, float y) {
+    down(0, x, y);
+    tick();
+    up(0, x, y);
+    tick();
+}
+
+void HostSession::drag(float x1, float y1, float x2, float y2, int steps) {
+    if (steps < 1) steps = 1;
+    down(0, x1, y1);
+    tick();
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        move(0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        tick();
+    }
+    up(0, x2, y2);
+    tick();
+}
+
+namespace {
+// `inside`: an ancestor already counts for this picture (an image item's own picture
+// sprites are parts of the item, not further nodes).
+void collect(eng::Node* n, const std::string& image, std::vector<eng::Node*>& out, bool inside) {
+    bool match = nodeImage(n) == image;
+    bool counts = match && !inside && n->isShownInTree();
+    // The drawing order: children below (negative z), the node, then the rest.
+    std::vector<eng::Node*> kids = drawingOrder(n);
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) collect(kids[i], image, out, inside || match);
+    if (counts) out.push_back(n);
+    for (; i < kids.size(); ++i) collect(kids[i], image, out, inside || match);
+}
+} // namespace
+
+eng::Node* HostSession::findNode(const std::string& image, int n) const {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene || n < 1) return nullptr;
+    std::vector<eng::Node*> found;
+    collect(scene, image, found, false);
+    return size_t(n) <= found.size() ? found[size_t(n - 1)] : nullptr;
+}
+
+eng::Rect HostSession::worldBox(const eng::Node* n) {
+    const eng::Size& s = n->getContentSize();
+    return n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, s.width, s.height));
+}
+
+bool HostSession::tapNode(const std::string& image, int n) {
+    eng::Node* node = findNode(image, n);
+    if (!node) return false;
+    eng::Rect box = worldBox(node);
+    // World coordinates are window coordinates, which are design units here.
+    tap(box.getMidX(), box.getMidY());
+    return true;
+}
+
+void HostSession::back() { native::onBackPressed(); }
+void HostSession::pause() { native::onPause(); }
+void HostSession::resume() { native::onResume(); }
+
+bool HostSession::isBridgeNative(const std::string& name) {
+    return name == "ScaleMyView" || name == "isAdColonyAdAvailable" || name == "AdColonyVideoShown" ||
+           name == "saveShareCallback";
+}
+
+bool HostSession::java(const std::string& name, const std::string& arg) {
+    if (name == "ScaleMyView") native::ScaleMyView(arg);
+    else if (name == "isAdColonyAdAvailable") native::isAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown") native::AdColonyVideoShown();
+    else if (name == "saveShareCallback") native::saveShareCallback();
+    else return false;
+    return true;
+}
+
+bool HostSession::parseDefault(const std::string& type, const std::string& text, eng::UserDefault::Value& out) {
+    std::map<std::string, eng::UserDefault::Value> parsed;
+    std::string error;
+    // The store's own reader decides what a valid value is; bools also take 1 and 0.
+    std::string t = text;
+    if (type == "bool" && (t == "1" || t == "0")) t = t == "1" ? "true" : "false";
+    if (type != "bool" && type != "int" && type != "float") return false;
+    std::string xml = "<userDefaultRoot><entry key=\"k\" type=\"" + type + "\"></entry></userDefaultRoot>";
+    // Values are plain tokens; anything XML-special cannot be a number or a bool anyway.
+    if (t.find_first_of("<&\"") != std::string::npos) return false;
+    xml.insert(xml.find("</entry>"), t);
+    if (!eng::UserDefault::parse(xml, parsed, error) || parsed.size() != 1) return false;
+    out = parsed.begin()->second;
+    return true;
+}
+
+bool HostSession::setDefault(const std::string& key, const std::string& type, const std::string& value) {
+    eng::UserDefault::Value v;
+    if (key.empty() || !parseDefault(type, value, v)) {
+        eng::Log::instance().debug("host: bad default %s %s %s", key.c_str(), type.c_str(), value.c_str());
+        return false;
+    }
+    auto* ud = eng::UserDefault::getInstance();
+    if (const bool* b = std::get_if<bool>(&v)) ud->setBoolForKey(key, *b);
+    else if (const int* i = std::get_if<int>(&v)) ud->setIntegerForKey(key, *i);
+    else ud->setFloatForKey(key, std::get<float>(v));
+    return ud->flush();
+}
+
+void HostSession::missing(const std::string& classDotMethod) { m_glue->setMissing(classDotMethod); }
+
+void HostSession::queueRandom(const std::vector<unsigned>& values) {
+    for (unsigned v : values) eng::Random::instance().queue(v);
+}
+
+bool HostSession::renderFrame(eng::Image& out) const {
+    eng::Size f = viewFrameSize();
+    out = eng::Image(int(f.width), int(f.height));
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        // Nothing to draw yet: an opaque black frame.
+        auto& px = out.pixels();
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        return true;
+    }
+    eng::Renderer::renderFrame(scene, out, kDesignW, kDesignH);
+    return true;
+}
+
+bool HostSession::shot(const std::string& path) {
+    eng::Image img;
+    if (!renderFrame(img)) return false;
+    return img.saveToPng(path, false);
+}
+
+nlohmann::json HostSession::dump() const { return dumpState(m_dataDir); }
+
+bool HostSession::writeDump(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    // Bad UTF-8 from outside (script text, bridge arguments) is replaced, not fatal.
+    out << dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return bool(out);
+}
+
+eng::RecordingJavaGlue& HostSession::javaGlue() { return *m_glue; }
+
+unsigned long HostSession::frame() const { return eng::Director::getInstance()->getFrameCount(); }
+
+} // namespace host

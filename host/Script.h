@@ -1,0 +1,50 @@
+#pragma once
+// The host's script language: one command a line, '#' starts a comment, arguments
+// separated by blanks, "double quotes" around an argument with blanks (a backslash
+// escapes a quote or a backslash inside). Coordinates are design units, origin
+// bottom left. The whole script is checked before anything runs, so a bad line
+// stops the run before its first frame.
+//   tick [N] | wait SECONDS | tap X Y | down ID X Y | move ID X Y | up ID X Y |
+//   cancel ID X Y | drag X1 Y1 X2 Y2 [STEPS] | tapnode IMAGE [N] | back | pause |
+//   resume | surface W H | java NATIVE [ARG] | default KEY bool|int|float VALUE |
+//   missing CLASS.METHOD | random N... | shot FILE | dump FILE
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+class HostSession;
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> words; // the arguments as written
+    std::vector<double> numbers;    // the numeric arguments, checked
+    std::vector<uint32_t> values;   // `random` values
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "line N: message".
+    std::string text() const;
+};
+
+// Splits one line into words (comment removed, quotes honoured); false with a
+// message on an unterminated quote.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
+// Checks and parses a whole script.
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err);
+
+struct ScriptContext {
+    std::string shotsDir; // relative `shot` files go here ("" = current folder)
+};
+// Runs parsed commands; false with the line of a command that could not be carried
+// out (tapnode finding no node, a file that cannot be written). An unbooted session
+// is booted by the first command: by `surface W H` itself when the script opens with
+// it, else with the session's frame size before that command.
+bool runScript(HostSession& session, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx,
+               ScriptError& err);
+// Parse and run; the exit status (0 done, 2 bad or failed script) with the message.
+int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message);
+} // namespace host
