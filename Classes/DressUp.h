@@ -120,11 +120,12 @@ public:
     eng::MenuItemImage* menuButton;
     eng::Menu* menuButtonMenu;
 
-private:
-    // Opens the clothing popup of one slot (the side buttons' clothing branch).
+    // The side buttons' three branches: a clothing popup, the hair strips, the wings.
     void openClothingPopup(const GarmentSlot& slot);
     void openHairStrips();
     void openWingsPopup();
+
+private:
     void closeClothingPopupByBox();
     void setSideFlags(bool hair, bool top, bool bottom, bool dress, bool shoes, bool wings);
 };

@@ -22,9 +22,8 @@ const eng::Vec2 kCloseBoxOnly(715, 895);
 const eng::Vec2 kStripClose(670, 562);
 const eng::Vec2 kSideButtons[4] = {kDressButton, kTopButton, kBottomButton, kShoesButton};
 
-// Resting place of hair thumbnail i in the layer (strips at content offset 0).
-inline eng::Vec2 backThumb(int i) { return eng::Vec2(100.f + 150.f * float(i - 1), 299.f + 70.f); }
-inline eng::Vec2 frontThumb(int i) { return eng::Vec2(100.f + 150.f * float(i - 1), 140.f + 70.f); }
+inline eng::Vec2 backThumb(int i) { return backHairThumb(i); }
+inline eng::Vec2 frontThumb(int i) { return frontHairThumb(i); }
 inline eng::Vec2 pageDot(int d) { return eng::Vec2(295.f + 50.f * float(d - 1), 187.f); }
 } // namespace dressup
 

@@ -22,6 +22,10 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
+// Resting place of hair-strip thumbnail i in either scene's layer (content offset 0).
+inline eng::Vec2 backHairThumb(int i) { return eng::Vec2(100.f + 150.f * float(i - 1), 299.f + 70.f); }
+inline eng::Vec2 frontHairThumb(int i) { return eng::Vec2(100.f + 150.f * float(i - 1), 140.f + 70.f); }
+
 class StudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
