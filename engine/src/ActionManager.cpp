@@ -22,8 +22,7 @@ void ActionManager::addAction(Action* a, Node* target, bool paused) {
     Entry* e = new Entry();
     e->action = a;
     e->target = target;
-    // Started during a tick: first step on the next tick.
-    e->fresh = m_tickDepth > 0;
+    e->state = &it->second;
     a->retain();
     target->retain();
     m_entries.push_back(e);
@@ -122,14 +121,11 @@ void ActionManager::update(float dt) {
         return;
     }
     ++m_tickDepth;
-    for (Entry* e : m_entries) e->fresh = false;
-    // Actions started during the tick are appended past `n`.
+    // Actions started during the tick are appended past `n` and first step next tick.
     const size_t n = m_entries.size();
     for (size_t i = 0; i < n; ++i) {
         Entry* e = m_entries[i];
-        if (e->removed || e->fresh) continue;
-        auto it = m_targets.find(e->target);
-        if (it != m_targets.end() && it->second.paused) continue;
+        if (e->removed || e->state->paused) continue;
         e->action->step(dt);
         if (!e->removed && e->action->isDone()) {
             e->action->stop();

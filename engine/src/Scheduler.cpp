@@ -35,11 +35,11 @@ Scheduler::Timer* Scheduler::addTimer(Ref* target, float interval, unsigned repe
     if (inserted) it->second.paused = paused;
     Timer* t = new Timer();
     t->target = target;
+    t->state = &it->second;
     t->interval = std::max(0.f, interval);
     t->repeat = repeat;
     t->delay = std::max(0.f, delay);
     t->useDelay = t->delay > 0;
-    t->fresh = m_tickDepth > 0;
     t->serial = ++m_serial;
     target->retain();
     m_timers.push_back(t);
@@ -123,8 +123,8 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     if (it->second.update) return;
     UpdateEntry* u = new UpdateEntry();
     u->target = target;
+    u->state = &it->second;
     u->priority = priority;
-    u->fresh = m_tickDepth > 0;
     u->serial = ++m_serial;
     target->retain();
     it->second.update = u;
@@ -208,17 +208,14 @@ void Scheduler::update(float dt) {
     }
     dt *= m_timeScale;
     ++m_tickDepth;
-    for (Timer* t : m_timers) t->fresh = false;
-    for (UpdateEntry* u : m_updates) u->fresh = false;
 
     if (preUpdateHook) preUpdateHook(dt);
 
     {
+        // A copy: updates scheduled during the tick are not in it and start next tick.
         std::vector<UpdateEntry*> updates = m_updates;
         for (UpdateEntry* u : updates) {
-            if (u->removed || u->fresh) continue;
-            auto it = m_targets.find(u->target);
-            if (it != m_targets.end() && it->second.paused) continue;
+            if (u->removed || u->state->paused) continue;
             Node* target = u->target;
             target->retain();
             target->update(dt);
@@ -230,9 +227,7 @@ void Scheduler::update(float dt) {
     const size_t n = m_timers.size();
     for (size_t i = 0; i < n; ++i) {
         Timer* t = m_timers[i];
-        if (t->removed || t->fresh) continue;
-        auto it = m_targets.find(t->target);
-        if (it != m_targets.end() && it->second.paused) continue;
+        if (t->removed || t->state->paused) continue;
         runTimer(t, dt);
     }
     --m_tickDepth;

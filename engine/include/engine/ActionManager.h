@@ -25,11 +25,14 @@ public:
     ~ActionManager();
 
 private:
+    struct TargetState;
     struct Entry {
         Action* action = nullptr;
         Node* target = nullptr;
+        // The target's entry in m_targets (node-based, so the pointer is stable);
+        // read only while the entry is live.
+        TargetState* state = nullptr;
         bool removed = false;
-        bool fresh = false;
         bool stopPending = false;
     };
     // Per target: paused flag and its live entries.

@@ -49,21 +49,26 @@ public:
     std::function<void(float)> preUpdateHook;
 
 private:
+    struct TargetState;
     struct Timer {
         Ref* target = nullptr;
+        // The target's entry in m_targets (node-based, so the pointer is stable);
+        // read only while the timer is live.
+        TargetState* state = nullptr;
         SEL_SCHEDULE sel = nullptr;
         std::string key;
         std::function<void(float)> cb;
         float interval = 0, delay = 0;
         double elapsed = 0;
         unsigned repeat = 0, timesRun = 0;
-        bool useDelay = false, removed = false, fresh = true;
+        bool useDelay = false, removed = false;
         unsigned long serial = 0;
     };
     struct UpdateEntry {
         Node* target = nullptr;
+        TargetState* state = nullptr;
         int priority = 0;
-        bool removed = false, fresh = true;
+        bool removed = false;
         unsigned long serial = 0;
     };
     // Per target: paused flag, its live timers and its per-frame update.
