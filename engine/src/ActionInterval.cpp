@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <unordered_map>
 
 #include "ActionSupport.h"
 #include "engine/Node.h"
@@ -27,6 +28,11 @@ Vec2 stackedPosition(Node* target, Vec2& start, Vec2& previous, const Vec2& offs
     previous = target->getPosition();
     return previous;
 }
+// The move each node currently follows. Only compared, never dereferenced.
+std::unordered_map<const Node*, const MoveBy*>& leadingMoves() {
+    static std::unordered_map<const Node*, const MoveBy*> moves;
+    return moves;
+}
 } // namespace
 
 // --- MoveBy / MoveTo ----------------------------------------------------------
@@ -48,11 +54,28 @@ MoveBy* MoveBy::reverse() const { return create(m_duration, Vec2(-m_delta.x, -m_
 void MoveBy::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
     m_start = m_previous = t->getPosition();
+    if (t) leadingMoves()[t] = this;
+}
+
+bool MoveBy::isLeadingMove() const {
+    if (!m_target) return false;
+    auto it = leadingMoves().find(m_target);
+    return it != leadingMoves().end() && it->second == this;
 }
 
 void MoveBy::update(float t) {
-    if (!m_target) return;
+    // A superseded move leaves the node where it is and lets the newer move act.
+    if (!isLeadingMove()) return;
     stackedPosition(m_target, m_start, m_previous, m_delta * t);
+}
+
+void MoveBy::stop() {
+    if (isLeadingMove()) leadingMoves().erase(m_target);
+    ActionInterval::stop();
+}
+
+MoveBy::~MoveBy() {
+    if (isLeadingMove()) leadingMoves().erase(m_target);
 }
 
 MoveTo* MoveTo::create(float d, const Vec2& pos) {

@@ -69,20 +69,22 @@ struct TwoMovesCase {
 };
 
 const TwoMovesCase kTwoMoves[] = {
+    // A node follows one move at a time: the later move supersedes the earlier one.
     {"SameMoveByTwice", [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); },
-     [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); }, 60, Vec2(200, 0)},
+     [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); }, 60, Vec2(100, 0)},
     {"MoveByOnEachAxisWithOtherLengths", [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); },
-     [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, 50)); }, 60, Vec2(100, 50)},
-    // Two moves-to from one start: each offset is taken from that start, and they add.
+     [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, 50)); }, 60, Vec2(0, 50)},
+    // The salon's shower: a one-unit lift and a 35-unit move-to started together end 35 up.
     {"TwoMoveTosStartedTogether", [] { return (FiniteTimeAction*)MoveTo::create(0.3f, Vec2(0, 1)); },
-     [] { return (FiniteTimeAction*)MoveTo::create(0.3f, Vec2(0, 35)); }, 18, Vec2(0, 36)},
+     [] { return (FiniteTimeAction*)MoveTo::create(0.3f, Vec2(0, 35)); }, 18, Vec2(0, 35)},
+    // A jump is not a move: it stacks on top.
     {"MoveByAndJumpBy", [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(30, 0)); },
      [] { return (FiniteTimeAction*)JumpBy::create(0.5f, Vec2(0, 10), 40, 2); }, 30, Vec2(30, 10)},
 };
 
 class TwoMovesTest : public acttest::SceneFixture, public ::testing::WithParamInterface<TwoMovesCase> {};
 
-TEST_P(TwoMovesTest, OffsetsAddUp) {
+TEST_P(TwoMovesTest, EndsWhereTheRuleSays) {
     const TwoMovesCase& c = GetParam();
     Node* n = addNode(Vec2(0, 0));
     n->runAction(c.first());
@@ -109,3 +111,16 @@ TEST_F(ActionStackTest, JumpRidesOnPositionSetByTheGame) {
 }
 
 } // namespace
+
+// A move superseded half way stays where it was left; the newer move starts from there.
+TEST_F(ActionStackTest, SupersededMoveStopsWhereItIs) {
+    Node* n = addNode(Vec2(0, 0));
+    n->runAction(MoveBy::create(1, Vec2(100, 0)));
+    frames(30);
+    n->runAction(MoveBy::create(0.5f, Vec2(0, 40)));
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
+    EXPECT_NEAR(n->getPositionY(), 40, 1e-3f);
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
+}

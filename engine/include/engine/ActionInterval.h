@@ -2,8 +2,11 @@
 // Interval actions. Position rule for moves and jumps ("by" and "to" alike): they
 // are stackable. Each step first adds to its start point whatever moved the target
 // since its own previous step (another action, the finger), then sets
-// start + its own offset. So two moves on one node add up, and a jump in place
-// bounces a node that another action is sliding. MoveTo computes its offset from the
+// start + its own offset. So a jump in place bounces a node that a move is sliding,
+// and a move runs on while the finger drags the node. A node follows one move at a
+// time, though: starting a MoveBy/MoveTo on a node supersedes the move already
+// running on it (that one stops acting where it is), so a second move-to started
+// together with a first ends at its own target. MoveTo computes its offset from the
 // position at the moment it is run. Scale, rotation, opacity and colour actions are
 // not stackable: each sets its own value, so of two running on one node the one
 // stepped last in a frame shows.
@@ -26,6 +29,10 @@ public:
     MoveBy* reverse() const override;
     void startWithTarget(Node* t) override;
     void update(float t) override;
+    void stop() override;
+    ~MoveBy() override;
+    // True while this is the move the target follows (not superseded by a later one).
+    bool isLeadingMove() const;
 
 protected:
     Vec2 m_delta, m_start, m_previous;
