@@ -24,8 +24,13 @@ struct FaceEntry {
 struct Library {
     FT_Library ft = nullptr;
     bool tried = false;
+    bool fontconfigUp = false;
     std::map<std::string, FaceEntry> faces; // by requested font name; a null face is remembered too
-    ~Library() { reset(); }
+    ~Library() {
+        reset();
+        // Hand fontconfig's caches back too, so leak checkers see a clean exit.
+        if (fontconfigUp) FcFini();
+    }
     void reset() {
         for (auto& [name, e] : faces)
             if (e.face) FT_Done_Face(e.face);
@@ -43,6 +48,7 @@ Library& lib() {
 
 std::string fontconfigFile(const std::string& name) {
     if (!FcInit()) return {};
+    lib().fontconfigUp = true;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
     if (!pat) return {};
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);

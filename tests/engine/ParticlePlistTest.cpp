@@ -154,9 +154,10 @@ TEST(ParticlePlist, ReadsTheUsualKeys) {
 
 TEST(ParticlePlist, RefusesFilesThatAreNotParticlePlists) {
     std::string good = fountain(0.5, 1);
+    static const char kGarbage[] = "\x01\x02\xff\xfe garbage \x00 more";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
-        {"binary garbage", std::string("\x01\x02\xff\xfe garbage \x00 more", 22)},
+        {"binary garbage", std::string(kGarbage, sizeof kGarbage - 1)},
         {"truncated", good.substr(0, good.size() / 2)},
         {"no dict", "<plist version=\"1.0\"><array><real>1</real></array></plist>"},
         {"empty dict", "<plist version=\"1.0\"><dict></dict></plist>"},

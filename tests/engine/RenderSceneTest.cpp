@@ -315,6 +315,40 @@ TEST_F(RenderScene, LabelInksInsideItsBoxInItsColour) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderScene, LabelAlignmentPlacesShortLinesInTheBox) {
+    struct Case {
+        TextAlignment align;
+        bool nearLeft, nearRight; // where the short first line's ink lies
+    };
+    const Case cases[] = {{TextAlignment::Left, true, false},
+                          {TextAlignment::Right, false, true},
+                          {TextAlignment::Center, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.align));
+        scene->removeAllChildren();
+        Label* l = Label::create("ab\nmuch longer line", "Arial", 30);
+        l->setHorizontalAlignment(c.align);
+        l->setPosition(384, 512);
+        scene->addChild(l);
+        const Size sz = l->getContentSize();
+        Image img = frameImage();
+        int left = 768, right = -1;
+        // Rows of the first line: the upper half of the box.
+        for (int y = int(512 - sz.height / 2) + 2; y < 512 - 2; ++y)
+            for (int x = 0; x < 768; ++x) {
+                Rgba p = rendertest::pixelAt(img, x, y);
+                if (p.r > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(right, 0);
+        float boxLeft = 384 - sz.width / 2, boxRight = 384 + sz.width / 2;
+        EXPECT_EQ(float(left) - boxLeft < 6, c.nearLeft) << left << " in " << boxLeft << ".." << boxRight;
+        EXPECT_EQ(boxRight - float(right) < 6, c.nearRight) << right << " in " << boxLeft << ".." << boxRight;
+    }
+}
+
 TEST_F(RenderScene, RadialProgressShowsTheSweptWedge) {
     struct Case {
         float percentage;
