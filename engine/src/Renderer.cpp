@@ -497,18 +497,17 @@ void Renderer::renderFrame(Node* root, Image& target, float designWidth, float d
     }
     const int W = target.getWidth(), H = target.getHeight();
     std::vector<uint8_t>& px = target.pixels();
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = px[i + 1] = px[i + 2] = 0;
-        px[i + 3] = 255;
-    }
+    // Drawing into the frame's own (opaque, so also premultiplied) pixels.
+    render::Surface frame(px.data(), W, H);
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    const pixman_box32_t whole{0, 0, W, H};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, frame.image(), &black, 1, &whole);
     if (!(designWidth > 0) || !(designHeight > 0)) return;
     // World (design units, y up) to frame pixels (y down, top row first).
     AffineTransform w2p;
     w2p.a = float(W) / designWidth;
     w2p.d = -float(H) / designHeight;
     w2p.ty = float(H);
-    // Drawing into the frame's own (opaque, so also premultiplied) pixels.
-    render::Surface frame(px.data(), W, H);
     Director* d = Director::getInstance();
     Scene* outgoing = d->isInTransition() ? d->transitionOutgoingScene() : nullptr;
     if (outgoing && root && (root == outgoing || root == d->getRunningScene() || root == d->getNextScene())) {
@@ -523,8 +522,9 @@ void Renderer::renderFrame(Node* root, Image& target, float designWidth, float d
     } else if (root) {
         render::drawTree(frame, root, w2p, parentWorldOf(root));
     }
-    // The screen has no alpha: whatever an eraser did, the frame stays opaque.
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    // The screen has no alpha: whatever an eraser did, the frame stays opaque. Black
+    // under everything makes each pixel opaque and leaves its colour as it is.
+    pixman_image_fill_boxes(PIXMAN_OP_OVER_REVERSE, frame.image(), &black, 1, &whole);
 }
 
 } // namespace eng
