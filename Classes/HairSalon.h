@@ -152,6 +152,7 @@ private:
     void removeAllBubblesAndDrops();
     // Whether the touch set is the one this salon follows (and which touch it is).
     eng::Touch* followedTouch(const eng::TouchSet& touches) const;
+    bool followedTouchIsGone(const eng::TouchSet& touches) const;
 
     // The one touch the salon follows while it is down; other fingers are ignored.
     int m_touchId;

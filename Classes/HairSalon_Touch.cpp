@@ -23,9 +23,19 @@ eng::Touch* HairSalon::followedTouch(const eng::TouchSet& touches) const {
     return nullptr;
 }
 
+bool HairSalon::followedTouchIsGone(const eng::TouchSet& touches) const {
+    // Its id coming down again, or no other finger left on the glass, means its end
+    // was never delivered to us (the layer was off the touch path meanwhile).
+    for (eng::Touch* t : touches)
+        if (t->getID() == m_touchId) return true;
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (!view || !view->isMultiTouchEnabled()) return true;
+    return view->activeTouchCount() <= touches.size();
+}
+
 void HairSalon::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
     // With multi-touch on, a second finger neither restarts nor ends the stroke.
-    if (m_touchDown) return;
+    if (m_touchDown && !followedTouchIsGone(touches)) return;
     eng::Touch* touch = eng::anyTouch(touches);
     if (!touch) return;
     m_touchDown = true;

@@ -91,7 +91,9 @@ TEST_F(SalonTest, RazorHidesShortStrandsAndCutsInPosy) {
     // Played once per touch, not looped.
     ASSERT_EQ(countAudio("playEffect", "razer.mp3"), 1u);
     for (const auto& c : eng::AudioEngine::getInstance()->calls()) {
-        if (c.file == "razer.mp3") EXPECT_FALSE(c.loop);
+        if (c.file == "razer.mp3") {
+            EXPECT_FALSE(c.loop);
+        }
     }
 
     eng::Sprite* s = salon->FrontHair[12];

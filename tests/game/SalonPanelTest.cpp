@@ -85,11 +85,12 @@ TEST_F(SalonTest, SelectingAToolResetsTheOthers) {
     EXPECT_FLOAT_EQ(salon->toolSprites[1]->getPositionY(), 110.0f);
     EXPECT_EQ(salon->toolSprites[1]->getAnchorPoint(), eng::Vec2(0.5f, 0.3f));
 
-    // The shower keeps its own anchor; its two moves run together.
+    // The shower keeps its own anchor; its two moves run together and it ends 35
+    // units above its slot.
     selectTool(2);
     EXPECT_EQ(salon->toolSprites[2]->getAnchorPoint(), eng::Vec2(0.7f, 0.85f));
     EXPECT_EQ(salon->showerOn, 1);
-    EXPECT_GE(salon->toolSprites[2]->getPositionY(), 126.0f + 35.0f);
+    EXPECT_FLOAT_EQ(salon->toolSprites[2]->getPositionY(), 126.0f + 35.0f);
 }
 
 TEST_F(SalonTest, TappingTheSelectedItemIsATapElsewhere) {

@@ -226,3 +226,23 @@ TEST_F(SalonTest, ShortMovesDoNothing) {
     stroke({p, p + eng::Vec2(6, 0), p + eng::Vec2(11, 0), p + eng::Vec2(17, 0), p + eng::Vec2(22, 0)});
     EXPECT_EQ(salon->bubbleTag, 5002);
 }
+
+TEST_F(SalonTest, ATouchWhoseEndNeverArrivedDoesNotLockTheSalon) {
+    eng::Director::getInstance()->getOpenGLView()->setMultiTouchEnabled(true);
+    eng::Sprite* s = salon->FrontHair[12];
+    down(onStrand(s, 0.3f), 3);
+    session->tick();
+    // The lift is lost to the salon (its touch switched off meanwhile).
+    salon->setTouchEnabled(false);
+    up(onStrand(s, 0.3f), 3);
+    session->tick();
+    salon->setTouchEnabled(true);
+    down(onStrand(s, 0.3f), 4);
+    session->tick();
+    move(onStrand(s, 0.5f), 4);
+    session->tick();
+    EXPECT_EQ(salon->bubbleTag, 5001);
+    up(onStrand(s, 0.5f), 4);
+    session->tick();
+    EXPECT_EQ(salon->toolUsed, 0);
+}
