@@ -11,7 +11,8 @@ namespace eng {
 
 ActionManager::~ActionManager() {
     // Static teardown: free our own records only.
-    for (Entry* e : m_entries) delete e;
+    for (Entry* e : m_entries)
+        delete e;
 }
 
 void ActionManager::addAction(Action* a, Node* target, bool paused) {
@@ -73,7 +74,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = m_targets.find(target);
     if (it == m_targets.end()) return;
     std::vector<Entry*> entries = it->second.entries;
-    for (Entry* e : entries) removeEntry(e, true);
+    for (Entry* e : entries)
+        removeEntry(e, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -110,7 +112,8 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry* e : std::vector<Entry*>(m_entries)) removeEntry(e, true);
+    for (Entry* e : std::vector<Entry*>(m_entries))
+        removeEntry(e, true);
     m_targets.clear();
     compact();
 }

@@ -20,7 +20,8 @@ void AutoreleasePool::drain() {
     // autorelease others, and those wait for the next drain.
     std::vector<Ref*> batch;
     batch.swap(m_objects);
-    for (Ref* obj : batch) obj->release();
+    for (Ref* obj : batch)
+        obj->release();
 }
 
 bool AutoreleasePool::contains(const Ref* obj) const {

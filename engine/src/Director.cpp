@@ -23,12 +23,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()),
-      m_actionManager(std::make_unique<ActionManager>()),
-      m_touchDispatcher(std::make_unique<TouchDispatcher>()),
-      m_keypadDispatcher(std::make_unique<KeypadDispatcher>()),
-      m_notifications(std::make_unique<NotificationCenter>()),
-      m_textureCache(std::make_unique<TextureCache>()) {
+    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()),
+      m_touchDispatcher(std::make_unique<TouchDispatcher>()), m_keypadDispatcher(std::make_unique<KeypadDispatcher>()),
+      m_notifications(std::make_unique<NotificationCenter>()), m_textureCache(std::make_unique<TextureCache>()) {
     ActionManager* am = m_actionManager.get();
     m_scheduler->preUpdateHook = [am](float dt) { am->update(dt); };
 }
@@ -170,7 +167,8 @@ void Director::reset() {
     m_notifications->reset();
     m_textureCache->removeAllTextures();
     // Releases may queue further releases (a node freeing its children): drain until empty.
-    for (int i = 0; i < 1000 && AutoreleasePool::instance().size() > 0; ++i) AutoreleasePool::instance().drain();
+    for (int i = 0; i < 1000 && AutoreleasePool::instance().size() > 0; ++i)
+        AutoreleasePool::instance().drain();
     // A drain can free the last holder of a texture, so purge once more.
     m_textureCache->removeAllTextures();
     if (m_glView) {

@@ -54,8 +54,8 @@ void GLView::updateScale() {
     }
     m_scaleX = sx;
     m_scaleY = sy;
-    m_viewportOrigin = Vec2((m_frameSize.width - m_designSize.width * sx) / 2,
-                            (m_frameSize.height - m_designSize.height * sy) / 2);
+    m_viewportOrigin =
+        Vec2((m_frameSize.width - m_designSize.width * sx) / 2, (m_frameSize.height - m_designSize.height * sy) / 2);
 }
 
 Size GLView::getDesignResolutionSize() const { return m_hasDesign ? m_designSize : m_frameSize; }
@@ -101,9 +101,11 @@ void GLView::handleTouchesBegin(const std::vector<int>& ids, const std::vector<V
     }
     if (set.empty()) return;
     // Held for the dispatch: a handler may cancel every touch meanwhile.
-    for (Touch* t : set) t->retain();
+    for (Touch* t : set)
+        t->retain();
     Director::getInstance()->getTouchDispatcher()->touchesBegan(set);
-    for (Touch* t : set) t->release();
+    for (Touch* t : set)
+        t->release();
 }
 
 void GLView::handleTouchesMove(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
@@ -116,9 +118,11 @@ void GLView::handleTouchesMove(const std::vector<int>& ids, const std::vector<Ve
         set.push_back(it->second);
     }
     if (set.empty()) return;
-    for (Touch* t : set) t->retain();
+    for (Touch* t : set)
+        t->retain();
     Director::getInstance()->getTouchDispatcher()->touchesMoved(set);
-    for (Touch* t : set) t->release();
+    for (Touch* t : set)
+        t->release();
 }
 
 static void finishTouches(std::map<int, Touch*>& touches, const std::vector<int>& ids,
@@ -139,7 +143,8 @@ static void finishTouches(std::map<int, Touch*>& touches, const std::vector<int>
     else
         d->touchesEnded(set);
     // The view's references (taken when the fingers went down).
-    for (Touch* t : set) t->release();
+    for (Touch* t : set)
+        t->release();
 }
 
 void GLView::handleTouchesEnd(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
@@ -163,7 +168,8 @@ void GLView::cancelAllTouches() {
 void GLView::reset() {
     std::map<int, Touch*> old;
     old.swap(m_touches);
-    for (auto& [id, t] : old) t->release();
+    for (auto& [id, t] : old)
+        t->release();
 }
 
 } // namespace eng

@@ -27,7 +27,8 @@ void KeypadDispatcher::removeDelegate(Layer* l) {
 
 void KeypadDispatcher::removeAllDelegates() {
     for (auto* list : {&m_delegates, &m_toAdd})
-        for (Entry& e : *list) e.removed = true;
+        for (Entry& e : *list)
+            e.removed = true;
     if (m_locked == 0) applyPending();
 }
 

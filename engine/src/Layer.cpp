@@ -9,6 +9,13 @@ namespace eng {
 
 Layer* Layer::create() { return createZeroFilled<Layer>(); }
 
+Layer::~Layer() {
+    // Registrations with this layer as owner retain it, so only ownerless ones can
+    // still name it here; forget them rather than leave a dangling delegate.
+    TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
+    if (d && d->isRegistered(static_cast<Ref*>(this))) d->removeDelegate(static_cast<Ref*>(this));
+}
+
 bool Layer::init() {
     if (!Node::init()) return false;
     setContentSize(Director::getInstance()->getWinSize());
@@ -27,7 +34,9 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 namespace {
-void unregisterTouches(Layer* l) { Director::getInstance()->getTouchDispatcher()->removeDelegate(static_cast<Ref*>(l)); }
+void unregisterTouches(Layer* l) {
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(static_cast<Ref*>(l));
+}
 } // namespace
 
 void Layer::setTouchEnabled(bool on) {
@@ -52,7 +61,8 @@ void Layer::setTouchMode(TouchMode m) {
 void Layer::setTouchPriority(int p) {
     if (m_touchPriority == p) return;
     m_touchPriority = p;
-    if (m_touchEnabled && m_running) Director::getInstance()->getTouchDispatcher()->setPriority(p, static_cast<Ref*>(this));
+    if (m_touchEnabled && m_running)
+        Director::getInstance()->getTouchDispatcher()->setPriority(p, static_cast<Ref*>(this));
 }
 
 void Layer::setKeypadEnabled(bool on) {

@@ -9,7 +9,9 @@ namespace eng {
 
 Menu* Menu::create() { return createWithArray({}); }
 
-Menu* Menu::create(MenuItem* item) { return createWithArray(item ? std::vector<MenuItem*>{item} : std::vector<MenuItem*>{}); }
+Menu* Menu::create(MenuItem* item) {
+    return createWithArray(item ? std::vector<MenuItem*>{item} : std::vector<MenuItem*>{});
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(std::vector<MenuItem*>(items)); }
 
@@ -110,7 +112,8 @@ void Menu::onExit() {
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
-    for (Node* c : m_children) width += c->getContentSize().width * c->getScaleX() + padding;
+    for (Node* c : m_children)
+        width += c->getContentSize().width * c->getScaleX() + padding;
     float x = -width / 2;
     for (Node* c : m_children) {
         const float w = c->getContentSize().width * c->getScaleX();
@@ -121,7 +124,8 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     float height = -padding;
-    for (Node* c : m_children) height += c->getContentSize().height * c->getScaleY() + padding;
+    for (Node* c : m_children)
+        height += c->getContentSize().height * c->getScaleY() + padding;
     float y = height / 2;
     for (Node* c : m_children) {
         const float h = c->getContentSize().height * c->getScaleY();

@@ -11,7 +11,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, const MenuCallback& cb) {
-    return createWith<MenuItemImage>([&](MenuItemImage* m) { return m->initWithFiles(normal, selected, disabled, cb); });
+    return createWith<MenuItemImage>(
+        [&](MenuItemImage* m) { return m->initWithFiles(normal, selected, disabled, cb); });
 }
 
 bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected, const std::string& disabled,

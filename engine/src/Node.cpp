@@ -27,10 +27,12 @@ bool drawsBefore(const Node* x, const Node* y) {
 class Snapshot {
 public:
     explicit Snapshot(const std::vector<Node*>& v) : m_nodes(v) {
-        for (Node* n : m_nodes) n->retain();
+        for (Node* n : m_nodes)
+            n->retain();
     }
     ~Snapshot() {
-        for (Node* n : m_nodes) n->release();
+        for (Node* n : m_nodes)
+            n->release();
     }
     const std::vector<Node*>& nodes() const { return m_nodes; }
 
@@ -229,7 +231,8 @@ void Node::cleanup() {
 
 Scene* Node::getScene() const {
     const Node* n = this;
-    while (n->m_parent) n = n->m_parent;
+    while (n->m_parent)
+        n = n->m_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
@@ -275,7 +278,8 @@ AffineTransform Node::parentToNodeTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParentTransform().concat(t);
+    for (const Node* p = m_parent; p; p = p->m_parent)
+        t = p->nodeToParentTransform().concat(t);
     return t;
 }
 
@@ -339,7 +343,9 @@ void Node::schedule(SEL_SCHEDULE sel, float interval, unsigned repeat, float del
 
 void Node::unschedule(SEL_SCHEDULE sel) { Director::getInstance()->getScheduler()->unscheduleSelector(sel, this); }
 
-bool Node::isScheduled(SEL_SCHEDULE sel) const { return Director::getInstance()->getScheduler()->isScheduled(sel, this); }
+bool Node::isScheduled(SEL_SCHEDULE sel) const {
+    return Director::getInstance()->getScheduler()->isScheduled(sel, this);
+}
 
 void Node::unscheduleAllSelectors() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 

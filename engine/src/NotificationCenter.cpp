@@ -20,16 +20,18 @@ void NotificationCenter::removeObserver(Ref* observer, const std::string& name) 
     for (Obs& o : m_observers)
         if (o.observer == observer && o.name == name) o.removed = true;
     if (m_posting == 0)
-        m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
-                          m_observers.end());
+        m_observers.erase(
+            std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
+            m_observers.end());
 }
 
 void NotificationCenter::removeAllObservers(Ref* observer) {
     for (Obs& o : m_observers)
         if (o.observer == observer) o.removed = true;
     if (m_posting == 0)
-        m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
-                          m_observers.end());
+        m_observers.erase(
+            std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
+            m_observers.end());
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
@@ -45,13 +47,15 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         cb(object);
     }
     if (--m_posting == 0)
-        m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
-                          m_observers.end());
+        m_observers.erase(
+            std::remove_if(m_observers.begin(), m_observers.end(), [](const Obs& o) { return o.removed; }),
+            m_observers.end());
 }
 
 void NotificationCenter::reset() {
     if (m_posting > 0) {
-        for (Obs& o : m_observers) o.removed = true;
+        for (Obs& o : m_observers)
+            o.removed = true;
     } else {
         m_observers.clear();
     }

@@ -14,8 +14,10 @@ constexpr double kEpsilon = 1e-4;
 
 Scheduler::~Scheduler() {
     // Static teardown: free our own records only; the objects they point at may be gone.
-    for (Timer* t : m_timers) delete t;
-    for (UpdateEntry* u : m_updates) delete u;
+    for (Timer* t : m_timers)
+        delete t;
+    for (UpdateEntry* u : m_updates)
+        delete u;
 }
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE sel, const std::string& key) {
@@ -144,13 +146,16 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     if (it == m_targets.end()) return;
     std::vector<Timer*> timers = it->second.timers;
     UpdateEntry* u = it->second.update;
-    for (Timer* t : timers) removeTimer(t);
+    for (Timer* t : timers)
+        removeTimer(t);
     if (u) removeUpdate(u);
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer* t : std::vector<Timer*>(m_timers)) removeTimer(t);
-    for (UpdateEntry* u : std::vector<UpdateEntry*>(m_updates)) removeUpdate(u);
+    for (Timer* t : std::vector<Timer*>(m_timers))
+        removeTimer(t);
+    for (UpdateEntry* u : std::vector<UpdateEntry*>(m_updates))
+        removeUpdate(u);
     m_targets.clear();
     if (m_tickDepth == 0) collectGarbage();
 }

@@ -63,7 +63,9 @@ void Sprite::setTexture(Texture2D* tex) {
     }
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(Director::getInstance()->getTextureCache()->addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(Director::getInstance()->getTextureCache()->addImage(file));
+}
 
 void Sprite::setTextureAndResetRect(Texture2D* tex) {
     setTexture(tex);

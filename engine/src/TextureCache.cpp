@@ -8,7 +8,8 @@
 namespace eng {
 
 TextureCache::~TextureCache() {
-    for (auto& [name, tex] : m_textures) tex->release();
+    for (auto& [name, tex] : m_textures)
+        tex->release();
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
@@ -35,7 +36,8 @@ Texture2D* TextureCache::textureForKey(const std::string& file) const {
 void TextureCache::removeAllTextures() {
     std::map<std::string, Texture2D*> old;
     old.swap(m_textures);
-    for (auto& [name, tex] : old) tex->release();
+    for (auto& [name, tex] : old)
+        tex->release();
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -8,15 +8,22 @@
 namespace eng {
 
 namespace {
-template <class T> bool contains(const std::vector<T>& v, const T& x) { return std::find(v.begin(), v.end(), x) != v.end(); }
-template <class T> void eraseValue(std::vector<T>& v, const T& x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+template <class T> bool contains(const std::vector<T>& v, const T& x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+template <class T> void eraseValue(std::vector<T>& v, const T& x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
 } // namespace
 
 TouchDispatcher::~TouchDispatcher() {
     // Static teardown: free our own records only; the owners may be gone.
-    for (Handler* h : m_targeted) delete h;
-    for (Handler* h : m_standard) delete h;
-    for (Handler* h : m_pending) delete h;
+    for (Handler* h : m_targeted)
+        delete h;
+    for (Handler* h : m_standard)
+        delete h;
+    for (Handler* h : m_pending)
+        delete h;
 }
 
 void TouchDispatcher::sortHandlers(std::vector<Handler*>& v) {
@@ -90,7 +97,8 @@ void TouchDispatcher::removeDelegate(const void* d) {
 
 void TouchDispatcher::removeAllDelegates() {
     for (auto* list : {&m_targeted, &m_standard, &m_pending})
-        for (Handler* h : *list) h->removed = true;
+        for (Handler* h : *list)
+            h->removed = true;
     if (m_locked == 0) applyPending();
 }
 
@@ -192,10 +200,18 @@ void TouchDispatcher::dispatch(const TouchSet& s, Phase phase) {
             for (Handler* h : handlers) {
                 if (h->removed || (h->node && !h->node->isRunning())) continue;
                 switch (phase) {
-                case Phase::Began: h->standard->touchesBegan(remaining, nullptr); break;
-                case Phase::Moved: h->standard->touchesMoved(remaining, nullptr); break;
-                case Phase::Ended: h->standard->touchesEnded(remaining, nullptr); break;
-                case Phase::Cancelled: h->standard->touchesCancelled(remaining, nullptr); break;
+                case Phase::Began:
+                    h->standard->touchesBegan(remaining, nullptr);
+                    break;
+                case Phase::Moved:
+                    h->standard->touchesMoved(remaining, nullptr);
+                    break;
+                case Phase::Ended:
+                    h->standard->touchesEnded(remaining, nullptr);
+                    break;
+                case Phase::Cancelled:
+                    h->standard->touchesCancelled(remaining, nullptr);
+                    break;
                 }
             }
         }
@@ -205,7 +221,8 @@ void TouchDispatcher::dispatch(const TouchSet& s, Phase phase) {
         // (not running, or events off during a transition).
         for (Touch* t : s) {
             for (auto* list : {&m_targeted, &m_standard, &m_pending})
-                for (Handler* h : *list) eraseValue(h->claimed, t);
+                for (Handler* h : *list)
+                    eraseValue(h->claimed, t);
             eraseValue(m_swallowed, t);
         }
     }

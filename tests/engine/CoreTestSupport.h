@@ -35,7 +35,8 @@ protected:
 
     eng::Director* director() const { return eng::Director::getInstance(); }
     void frames(int n, float dt = kStep) {
-        for (int i = 0; i < n; ++i) director()->mainLoop(dt);
+        for (int i = 0; i < n; ++i)
+            director()->mainLoop(dt);
     }
     void frame() { frames(1); }
 

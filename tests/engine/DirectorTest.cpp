@@ -15,7 +15,6 @@ namespace {
 using coretest::CoreFixture;
 using coretest::Counted;
 
-
 // A scene that records entering and leaving.
 class TrackedScene : public Counted<eng::Scene> {
 public:
@@ -222,7 +221,8 @@ TEST_F(DirectorTest, NotificationsReachObserversInOrderAndChangesWaitForThePostT
     nc->postNotification("other");
     nc->postNotification("event_come_to_foreground");
     EXPECT_EQ(log, (std::vector<std::string>{"o1", "o1 other", "o1"}));
-    EXPECT_EQ(nc->posted(), (std::vector<std::string>{"event_come_to_foreground", "other", "event_come_to_foreground"}));
+    EXPECT_EQ(nc->posted(),
+              (std::vector<std::string>{"event_come_to_foreground", "other", "event_come_to_foreground"}));
 }
 
 } // namespace

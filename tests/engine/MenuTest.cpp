@@ -1,7 +1,7 @@
 // Menus: which items can be hit, selection while the finger moves, activation at
 // touch end, layout, and the picture states of image items.
-#include "CoreTestSupport.h"
 #include "engine/Menu.h"
+#include "CoreTestSupport.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -121,14 +121,15 @@ TEST_P(HiddenItemTest, IsNeverHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenItemTest,
-    ::testing::Values(HiddenCase{"item invisible", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setVisible(false); }},
-                      HiddenCase{"item disabled", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setEnabled(false); }},
-                      HiddenCase{"item zero scale", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setScale(0); }},
-                      HiddenCase{"menu invisible", [](eng::Node*, eng::Menu* m, eng::MenuItem*) { m->setVisible(false); }},
-                      HiddenCase{"menu disabled", [](eng::Node*, eng::Menu* m, eng::MenuItem*) { m->setEnabled(false); }},
-                      HiddenCase{"ancestor invisible", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setVisible(false); }},
-                      HiddenCase{"ancestor zero X scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScaleX(0); }},
-                      HiddenCase{"ancestor zero scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScale(0); }}));
+    ::testing::Values(
+        HiddenCase{"item invisible", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setVisible(false); }},
+        HiddenCase{"item disabled", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setEnabled(false); }},
+        HiddenCase{"item zero scale", [](eng::Node*, eng::Menu*, eng::MenuItem* i) { i->setScale(0); }},
+        HiddenCase{"menu invisible", [](eng::Node*, eng::Menu* m, eng::MenuItem*) { m->setVisible(false); }},
+        HiddenCase{"menu disabled", [](eng::Node*, eng::Menu* m, eng::MenuItem*) { m->setEnabled(false); }},
+        HiddenCase{"ancestor invisible", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setVisible(false); }},
+        HiddenCase{"ancestor zero X scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScaleX(0); }},
+        HiddenCase{"ancestor zero scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScale(0); }}));
 
 TEST_F(MenuTest, TopmostItemWinsWhereItemsOverlap) {
     int low = 0, high = 0;

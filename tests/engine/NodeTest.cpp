@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Clockwise: the right end of the node swings down.
                       BoxCase{"rotated 90 about corner", {100, 100}, {0, 0}, 1, 1, 90, false, {100, 50, 20, 50}},
                       BoxCase{"anchor ignored", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, true, {100, 100, 50, 20}},
-                      BoxCase{"anchor ignored, scaled about anchor", {0, 0}, {0.5f, 1}, 2, 2, 0, true, {-25, -20, 100, 40}},
+                      BoxCase{
+                          "anchor ignored, scaled about anchor", {0, 0}, {0.5f, 1}, 2, 2, 0, true, {-25, -20, 100, 40}},
                       BoxCase{"zero scale", {100, 100}, {0.5f, 0.5f}, 0, 0, 0, false, {100, 100, 0, 0}}));
 
 TEST_F(NodeTest, RotationIsClockwiseInDegrees) {
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Anchors, ScaledLayerTest,
                                            LayerScaleCase{{0.5f, 0.5f}, {-38.4f, 76.8f, 844.8f, 870.4f}}));
 
 TEST_F(NodeTest, LayersAndScenesFillTheWindowAtTheOrigin) {
-    for (eng::Node* n : {static_cast<eng::Node*>(eng::Layer::create()), static_cast<eng::Node*>(eng::Scene::create())}) {
+    for (eng::Node* n :
+         {static_cast<eng::Node*>(eng::Layer::create()), static_cast<eng::Node*>(eng::Scene::create())}) {
         EXPECT_EQ(n->getContentSize(), eng::Size(768, 1024)) << n->typeName();
         EXPECT_EQ(n->getPosition(), eng::Vec2(0, 0));
         EXPECT_EQ(n->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
@@ -180,7 +182,8 @@ TEST_F(NodeTest, ShownInTreeNeedsEveryAncestorVisibleAndScaled) {
 
 std::vector<int> tagsOf(const eng::Node* parent) {
     std::vector<int> v;
-    for (const eng::Node* c : parent->getChildren()) v.push_back(c->getTag());
+    for (const eng::Node* c : parent->getChildren())
+        v.push_back(c->getTag());
     return v;
 }
 

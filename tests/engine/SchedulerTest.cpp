@@ -111,11 +111,11 @@ TEST_P(RepeatTest, RunsFirstAfterDelayOrIntervalThenRepeatTimes) {
     EXPECT_EQ(p->steps, c.ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Repeats, RepeatTest,
-    ::testing::Values(RepeatCase{0.5f, 2, 0.f, {30, 60, 90}}, RepeatCase{0.5f, 2, 1.0f, {60, 90, 120}},
-                      RepeatCase{0.f, 3, 0.f, {1, 2, 3, 4}}, RepeatCase{0.f, 1, 0.5f, {30, 31}},
-                      RepeatCase{1.0f, 0, 0.f, {60}}, RepeatCase{1.5f, 5, 0.f, {90, 180}}));
+INSTANTIATE_TEST_SUITE_P(Repeats, RepeatTest,
+                         ::testing::Values(RepeatCase{0.5f, 2, 0.f, {30, 60, 90}},
+                                           RepeatCase{0.5f, 2, 1.0f, {60, 90, 120}},
+                                           RepeatCase{0.f, 3, 0.f, {1, 2, 3, 4}}, RepeatCase{0.f, 1, 0.5f, {30, 31}},
+                                           RepeatCase{1.0f, 0, 0.f, {60}}, RepeatCase{1.5f, 5, 0.f, {90, 180}}));
 
 struct CadenceCase {
     float interval;

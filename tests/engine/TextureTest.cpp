@@ -55,7 +55,8 @@ protected:
 
 TEST_F(TextureTest, PngRoundTripKeepsEveryPixel) {
     eng::Image img(3, 2);
-    for (size_t i = 0; i < img.pixels().size(); ++i) img.pixels()[i] = uint8_t(i * 11);
+    for (size_t i = 0; i < img.pixels().size(); ++i)
+        img.pixels()[i] = uint8_t(i * 11);
     ASSERT_TRUE(img.saveToPng(dir + "rt.png"));
     eng::Image back;
     ASSERT_TRUE(back.initWithFile(dir + "rt.png"));
@@ -76,11 +77,11 @@ TEST_F(TextureTest, BrokenPngDataFailsWithOneLogLine) {
     std::string good;
     ASSERT_TRUE(eng::FileUtils::readFile(dir + "wide.png", good));
     const std::string cases[] = {
-        "",                                   // empty
-        "not a png at all",                   // wrong signature
-        good.substr(0, 8),                    // signature only
-        good.substr(0, good.size() / 2),      // truncated in the data
-        good.substr(0, 33),                   // header only
+        "",                              // empty
+        "not a png at all",              // wrong signature
+        good.substr(0, 8),               // signature only
+        good.substr(0, good.size() / 2), // truncated in the data
+        good.substr(0, 33),              // header only
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         eng::Image img;
@@ -166,7 +167,8 @@ TEST_F(TextureTest, SpriteBatchHoldsSpritesLookedUpByTag) {
     eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create("wide.png", 4);
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->getTexture(), cache()->addImage("wide.png"));
-    for (int i = 0; i < 6; ++i) batch->addChild(eng::Sprite::createWithTexture(batch->getTexture()), 0, 100 + i);
+    for (int i = 0; i < 6; ++i)
+        batch->addChild(eng::Sprite::createWithTexture(batch->getTexture()), 0, 100 + i);
     batch->addChild(eng::Node::create(), 0, 7);
     EXPECT_EQ(batch->getChildrenCount(), 6u);
     EXPECT_GE(batch->getCapacity(), 6u);

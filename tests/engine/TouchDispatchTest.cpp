@@ -134,8 +134,8 @@ TEST_F(TouchDispatchTest, NonSwallowingClaimersShareTheTouch) {
     down(1, 10, 10);
     move(1, 11, 11);
     up(1, 11, 11);
-    EXPECT_EQ(log, (EventLog{"b:began", "a:began", "std:began", "b:moved", "a:moved", "std:moved", "b:ended",
-                             "a:ended", "std:ended"}));
+    EXPECT_EQ(log, (EventLog{"b:began", "a:began", "std:began", "b:moved", "a:moved", "std:moved", "b:ended", "a:ended",
+                             "std:ended"}));
 }
 
 TEST_F(TouchDispatchTest, UnclaimedTouchGetsNoLaterPhases) {

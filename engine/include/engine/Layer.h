@@ -18,6 +18,8 @@ enum class TouchMode { AllAtOnce, OneByOne };
 class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate {
 public:
     static Layer* create();
+    // Drops any registration still naming this layer (one made without an owner).
+    ~Layer() override;
     bool init() override;
     const char* typeName() const override { return "Layer"; }
 

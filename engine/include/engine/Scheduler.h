@@ -15,8 +15,8 @@
 //   timers removed during a tick never run again.
 // - Paused targets (nodes off the running scene) keep their timers frozen.
 #include <functional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Node.h"
@@ -28,8 +28,8 @@ public:
     void unscheduleSelector(SEL_SCHEDULE sel, Ref* target);
     bool isScheduled(SEL_SCHEDULE sel, const Ref* target) const;
     // Keyed callbacks for engine-internal use (same one-timer-per-key rule).
-    void scheduleCallback(const std::function<void(float)>& cb, Ref* target, const std::string& key,
-                          float interval, unsigned repeat, float delay, bool paused);
+    void scheduleCallback(const std::function<void(float)>& cb, Ref* target, const std::string& key, float interval,
+                          unsigned repeat, float delay, bool paused);
     void unscheduleCallback(Ref* target, const std::string& key);
     void scheduleUpdate(Node* target, int priority, bool paused);
     void unscheduleUpdate(Ref* target);
