@@ -8,6 +8,8 @@
 
 #include <pixman.h>
 
+#include "RenderCanvas.h"
+
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -101,7 +103,7 @@ BENCHMARK(BM_RendererSceneWalk)->Unit(benchmark::kMillisecond);
 void BM_DirectPixman(benchmark::State& state) {
     Frame& f = frame();
     std::vector<uint32_t> pixels(size_t(kW) * kH);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8b8g8r8, kW, kH, pixels.data(), kW * 4);
+    pixman_image_t* dst = pixman_image_create_bits(render::kPixelFormat, kW, kH, pixels.data(), kW * 4);
     struct Prepared {
         pixman_image_t* src;
         pixman_transform t;
@@ -114,7 +116,7 @@ void BM_DirectPixman(benchmark::State& state) {
         int tw = d.tex->getPixelsWide(), th = d.tex->getPixelsHigh();
         auto* px = reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(d.tex->premultipliedPixels().data()));
         Prepared p{};
-        p.src = pixman_image_create_bits(PIXMAN_a8b8g8r8, tw, th, px, tw * 4);
+        p.src = pixman_image_create_bits(render::kPixelFormat, tw, th, px, tw * 4);
         Vec2 c[4] = {d.toPixels.apply(Vec2(0, 0)), d.toPixels.apply(Vec2(float(tw), 0)),
                      d.toPixels.apply(Vec2(0, float(th))), d.toPixels.apply(Vec2(float(tw), float(th)))};
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;

@@ -13,11 +13,6 @@ namespace eng {
 namespace render {
 namespace {
 
-pixman_color_t pixmanColour(float r, float g, float b, float a) {
-    auto c = [](float v) { return uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
-    return pixman_color_t{c(r), c(g), c(b), c(a)};
-}
-
 bool finite(const AffineTransform& t) {
     return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
            std::isfinite(t.tx) && std::isfinite(t.ty);
@@ -175,8 +170,14 @@ std::vector<uint8_t>& scratchPixels() {
 
 } // namespace
 
+pixman_color_t pixmanColour(float r, float g, float b, float a) {
+    auto c = [](float v) { return uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+    // Red and blue swap: see kPixelFormat.
+    return pixman_color_t{c(b), c(g), c(r), c(a)};
+}
+
 Surface::Surface(uint8_t* pixels, int w, int h) : m_w(w), m_h(h) {
-    m_image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(pixels), w * 4);
+    m_image = pixman_image_create_bits(kPixelFormat, w, h, reinterpret_cast<uint32_t*>(pixels), w * 4);
     setClip(pixman_box32_t{0, 0, w, h});
 }
 
@@ -245,7 +246,7 @@ pixman_image_t* textureImage(Texture2D* tex) {
         fresh->w = w;
         fresh->h = h;
         // pixman only reads source pixels; the cast is for its C interface.
-        fresh->image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h,
+        fresh->image = pixman_image_create_bits(kPixelFormat, w, h,
                                                 reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(px.data())), w * 4);
         tex->rendererData = fresh;
         data = fresh.get();
@@ -272,7 +273,7 @@ static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint) {
     TintedCopy copy;
     copy.key = key;
     copy.pixels.assign(size_t(data->w) * size_t(data->h) * 4, 0);
-    copy.image = pixman_image_create_bits(PIXMAN_a8b8g8r8, data->w, data->h,
+    copy.image = pixman_image_create_bits(kPixelFormat, data->w, data->h,
                                           reinterpret_cast<uint32_t*>(copy.pixels.data()), data->w * 4);
     tintInto(plain, data->w, data->h, tint, copy.image);
     data->tinted.push_back(std::move(copy));
@@ -315,7 +316,7 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         } else {
             std::vector<uint8_t>& buf = scratchPixels();
             buf.assign(size_t(srcW) * size_t(srcH) * 4, 0);
-            scratchImage = pixman_image_create_bits(PIXMAN_a8b8g8r8, srcW, srcH,
+            scratchImage = pixman_image_create_bits(kPixelFormat, srcW, srcH,
                                                     reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
             tintInto(src, srcW, srcH, tint, scratchImage);
             source = scratchImage;

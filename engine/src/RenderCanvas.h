@@ -16,6 +16,15 @@ class Image;
 
 namespace render {
 
+// Our pixels are bytes R, G, B, A. pixman is told they are a8r8g8b8 (bytes B, G, R, A),
+// the layout its fast paths serve, so red and blue trade places inside pixman. Every
+// operator treats the colour channels alike, so pictures come out right; only solid
+// colours handed to pixman must swap their red and blue, which pixmanColour does.
+constexpr pixman_format_code_t kPixelFormat = PIXMAN_a8r8g8b8;
+
+// A solid colour for pixman, components 0-1 (clamped), in our channel order.
+pixman_color_t pixmanColour(float r, float g, float b, float a);
+
 // A premultiplied RGBA8 pixel buffer (bytes R, G, B, A; rows top to bottom) wrapped as
 // a pixman image. The pixels are the caller's; the surface only points at them.
 class Surface {

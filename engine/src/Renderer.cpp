@@ -95,7 +95,7 @@ bool viewOf(Texture2D* tex, const Rect& rect, RectView& out) {
     int x1 = std::clamp(rx + rw, 0, tw), y1 = std::clamp(ry + rh, 0, th);
     if (x1 <= x0 || y1 <= y0) return false;
     auto* px = const_cast<uint8_t*>(tex->premultipliedPixels().data());
-    out.image = pixman_image_create_bits(PIXMAN_a8b8g8r8, x1 - x0, y1 - y0,
+    out.image = pixman_image_create_bits(render::kPixelFormat, x1 - x0, y1 - y0,
                                          reinterpret_cast<uint32_t*>(px + (size_t(y0) * size_t(tw) + size_t(x0)) * 4),
                                          tw * 4);
     out.owned = true;
@@ -217,8 +217,7 @@ void drawLabel(Walk& w, Label* l, const AffineTransform& m, unsigned opacity) {
     pixman_image_set_filter(cache->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     float a = opacity / 255.0f;
     const Color3B& c = l->getColor();
-    auto ch = [&](uint8_t v) { return uint16_t(std::lround(v / 255.0f * a * 65535.0f)); };
-    pixman_color_t colour{ch(c.r), ch(c.g), ch(c.b), uint16_t(std::lround(a * 65535.0f))};
+    pixman_color_t colour = pixmanColour(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
     pixman_image_composite32(PIXMAN_OP_OVER, solid, cache->image, w.dst.image(), 0, 0, 0, 0, box.x1, box.y1,
                              box.x2 - box.x1, box.y2 - box.y1);
@@ -342,7 +341,7 @@ void drawRenderTexture(Walk& w, RenderTexture* rt, const AffineTransform& m, uns
     // A render texture drawn into itself would read what it writes.
     if (reinterpret_cast<uint32_t*>(px.data()) == pixman_image_get_data(w.dst.image())) return;
     pixman_image_t* img =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, pw, ph, reinterpret_cast<uint32_t*>(px.data()), pw * 4);
+        pixman_image_create_bits(render::kPixelFormat, pw, ph, reinterpret_cast<uint32_t*>(px.data()), pw * 4);
     const Size& cs = rt->getContentSize();
     AffineTransform toLocal = pictureToLocal(cs.width, cs.height, false, false)
                                   .concat(scale(cs.width / float(pw), cs.height / float(ph)));
@@ -453,7 +452,7 @@ void drawTurningPage(render::Surface& frame, Scene* page, const AffineTransform&
         render::drawTree(s, page, worldToPixels, AffineTransform::identity());
     }
     pixman_image_t* img =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, W, H, reinterpret_cast<uint32_t*>(pixels.data()), W * 4);
+        pixman_image_create_bits(render::kPixelFormat, W, H, reinterpret_cast<uint32_t*>(pixels.data()), W * 4);
     AffineTransform squeeze;
     squeeze.a = f;
     render::Tint white;
