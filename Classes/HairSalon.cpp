@@ -14,16 +14,16 @@ const std::vector<eng::Vec2>* g_frontRootsOverride = nullptr;
 const std::vector<eng::Vec2>* g_backRootsOverride = nullptr;
 
 constexpr const char* kToolPictures[HairSalon::kToolCount] = {
-    "Panel_ShampooBottle.png", "Panel_Towel.png",   "Panel_Shower.png",     "Panel_Hairoil.png",
-    "Panel_Comb.png",          "Panel_Dryer.png",   "Panel_Scissor.png",    "Panel_Trimmer.png",
+    "Panel_ShampooBottle.png", "Panel_Towel.png",     "Panel_Shower.png",    "Panel_Hairoil.png",
+    "Panel_Comb.png",          "Panel_Dryer.png",     "Panel_Scissor.png",   "Panel_Trimmer.png",
     "Panel_Straightner.png",   "Panel_Curlytool.png", "Panel_SoftCurly.png", "ToolRazor.png"};
 // The tools are added in this order (the razor before the page-4 tools), which fixes
 // their drawing order among equal z.
 constexpr int kToolCreationOrder[HairSalon::kToolCount] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10};
 
 constexpr eng::Color3B kBottleTints[HairSalon::kBottleCount] = {
-    {26, 159, 202}, {6, 68, 185},  {65, 0, 112}, {76, 231, 41},  {255, 240, 205}, {255, 0, 0},
-    {251, 81, 0},   {10, 10, 10}, {219, 0, 168}, {204, 253, 76}, {60, 14, 8},      {250, 222, 130}};
+    {26, 159, 202}, {6, 68, 185}, {65, 0, 112},  {76, 231, 41},  {255, 240, 205}, {255, 0, 0},
+    {251, 81, 0},   {10, 10, 10}, {219, 0, 168}, {204, 253, 76}, {60, 14, 8},     {250, 222, 130}};
 
 const eng::Color3B kBaseHairColour(236, 188, 147);
 
@@ -136,10 +136,12 @@ void HairSalon::buildScene() {
         bottleShadows[i]->setVisible(false);
         bottleLiquids[i] = addSprite(this, "Color_Bottle_Part2.png", eng::Vec2(), 0.75f * d.posx, 0.75f * d.posy, 1010);
         bottleLiquids[i]->setVisible(false);
-        bottleOverlays[i] = addSprite(this, "Color_Bottle_Part1.png", eng::Vec2(), 0.75f * d.posx, 0.75f * d.posy, 1010);
+        bottleOverlays[i] =
+            addSprite(this, "Color_Bottle_Part1.png", eng::Vec2(), 0.75f * d.posx, 0.75f * d.posy, 1010);
         bottleOverlays[i]->setVisible(false);
     }
-    for (int i = 0; i < kBottleCount; ++i) bottleLiquids[i]->setColor(kBottleTints[i]);
+    for (int i = 0; i < kBottleCount; ++i)
+        bottleLiquids[i]->setColor(kBottleTints[i]);
 
     brushDot = addSprite(this, "Black_Dot.png", d.point(650, 100), d.posx, d.posy, -1000);
 
@@ -183,10 +185,10 @@ void HairSalon::buildScene() {
 
     // The shampoo starts selected: rocking, lifted one unit and held by its grip.
     shampooOn = 1;
-    toolSprites[0]->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::RotateTo::create(1.0f, -10), eng::RotateTo::create(1.0f, 10)})));
-    toolSprites[0]->runAction(eng::MoveTo::create(
-        0.3f, eng::Vec2(toolSprites[0]->getPositionX(), toolSprites[0]->getPositionY() + d.posy)));
+    toolSprites[0]->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::RotateTo::create(1.0f, -10), eng::RotateTo::create(1.0f, 10)})));
+    toolSprites[0]->runAction(
+        eng::MoveTo::create(0.3f, eng::Vec2(toolSprites[0]->getPositionX(), toolSprites[0]->getPositionY() + d.posy)));
     toolSprites[0]->setAnchorPoint(eng::Vec2(0.5f, 0.3f));
     toolShadows[0]->setVisible(false);
 
@@ -199,8 +201,8 @@ void HairSalon::buildScene() {
 
     Check_Shadow();
 
-    menuButton = eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png",
-                                            [this](eng::Ref*) { method_level(); });
+    menuButton =
+        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
     menuButton->setScale(d.s);
     menuButton->setTag(1001);
     menuButtonMenu = eng::Menu::create(menuButton);
@@ -213,14 +215,18 @@ void HairSalon::fillRoots() {
     PositionsFrontHair.clear();
     PositionsBackHair.clear();
     if (g_frontRootsOverride) {
-        for (const eng::Vec2& r : *g_frontRootsOverride) PositionsFrontHair.push_back(d.point(r.x, r.y));
+        for (const eng::Vec2& r : *g_frontRootsOverride)
+            PositionsFrontHair.push_back(d.point(r.x, r.y));
     } else {
-        for (const SalonPoint& r : kSalonFrontRoots) PositionsFrontHair.push_back(d.point(r.x, r.y));
+        for (const SalonPoint& r : kSalonFrontRoots)
+            PositionsFrontHair.push_back(d.point(r.x, r.y));
     }
     if (g_backRootsOverride) {
-        for (const eng::Vec2& r : *g_backRootsOverride) PositionsBackHair.push_back(d.point(r.x, r.y));
+        for (const eng::Vec2& r : *g_backRootsOverride)
+            PositionsBackHair.push_back(d.point(r.x, r.y));
     } else {
-        for (const SalonPoint& r : kSalonBackRoots) PositionsBackHair.push_back(d.point(r.x, r.y));
+        for (const SalonPoint& r : kSalonBackRoots)
+            PositionsBackHair.push_back(d.point(r.x, r.y));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "HairSalonRoots.h"
 
+// The tables keep one row per line (or four roots per line) so they read against the
+// strand numbers.
+// clang-format off
+
 // Strand roots of the salon head, design units: the hairline arc, a second arc just
 // outside it, then the crown filled in short zigzag runs.
 const SalonPoint kSalonFrontRoots[kSalonFrontRootCount] = {
@@ -372,3 +376,4 @@ const SalonStyleRow kSalonBackStyle[kSalonBackRootCount] = {
     {171.82692f, 1.0, 2}, // B79
     {171.82692f, 1.0, 2}, // B80
 };
+// clang-format on

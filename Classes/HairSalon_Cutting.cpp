@@ -51,8 +51,10 @@ void HairSalon::SccisorMethod(eng::Vec2 p) {
             s->setScaleY(q * d.s);
         }
     };
-    for (size_t i = 0; i < frontCount(); ++i) cut(FrontHair[i]);
-    for (size_t i = 0; i < backCount(); ++i) cut(BackHair[i]);
+    for (size_t i = 0; i < frontCount(); ++i)
+        cut(FrontHair[i]);
+    for (size_t i = 0; i < backCount(); ++i)
+        cut(BackHair[i]);
 }
 
 void HairSalon::TrimmerMethod(eng::Vec2 p) {
@@ -71,8 +73,10 @@ void HairSalon::TrimmerMethod(eng::Vec2 p) {
             ParticleGenerator(s, p, q);
         }
     };
-    for (size_t i = 0; i < frontCount(); ++i) trim(FrontHair[i]);
-    for (size_t i = 0; i < backCount(); ++i) trim(BackHair[i]);
+    for (size_t i = 0; i < frontCount(); ++i)
+        trim(FrontHair[i]);
+    for (size_t i = 0; i < backCount(); ++i)
+        trim(BackHair[i]);
 }
 
 void HairSalon::RazorMethod(eng::Vec2 p) {
@@ -101,6 +105,8 @@ void HairSalon::RazorMethod(eng::Vec2 p) {
             ParticleGenerator(s, p, q);
         }
     };
-    for (size_t i = 0; i < frontCount(); ++i) shave(FrontHair[i], false);
-    for (size_t i = 0; i < backCount(); ++i) shave(BackHair[i], true);
+    for (size_t i = 0; i < frontCount(); ++i)
+        shave(FrontHair[i], false);
+    for (size_t i = 0; i < backCount(); ++i)
+        shave(BackHair[i], true);
 }

@@ -42,10 +42,18 @@ void HairSalon::ParticleOnHint() {
 
 void HairSalon::Random_Animation(float) {
     switch (arc4random() % 10) {
-    case 0: Happy_Animation(); break;
-    case 1: Angry_Animation(); break;
-    case 2: Sad_Animation(); break;
-    default: EyeAnimation(); break;
+    case 0:
+        Happy_Animation();
+        break;
+    case 1:
+        Angry_Animation();
+        break;
+    case 2:
+        Sad_Animation();
+        break;
+    default:
+        EyeAnimation();
+        break;
     }
 }
 

@@ -10,9 +10,9 @@ namespace {
 struct Slot {
     double x, y;
 };
-constexpr Slot kToolSlots[HairSalon::kToolCount] = {
-    {113, 176}, {397, 109}, {683, 126}, {113, 187}, {370, 175}, {645, 175},
-    {150, 165}, {400, 165}, {175, 175}, {417, 190}, {627, 190}, {627, 165}};
+constexpr Slot kToolSlots[HairSalon::kToolCount] = {{113, 176}, {397, 109}, {683, 126}, {113, 187},
+                                                    {370, 175}, {645, 175}, {150, 165}, {400, 165},
+                                                    {175, 175}, {417, 190}, {627, 190}, {627, 165}};
 
 // Tools shown on pages 1 to 4, first item (selected on arrival) first.
 constexpr int kPageTools[4][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 11}, {8, 9, 10}};
@@ -65,7 +65,8 @@ void HairSalon::ResetAllFlag() {
         bottleOverlays[i]->stopAllActions();
     }
 
-    for (int i = 0; i < kToolCount; ++i) toolSprites[i]->setPosition(d.point(kToolSlots[i].x, kToolSlots[i].y));
+    for (int i = 0; i < kToolCount; ++i)
+        toolSprites[i]->setPosition(d.point(kToolSlots[i].x, kToolSlots[i].y));
     for (int i = 0; i < kBottleCount; ++i) {
         // Bottles k and k + 6 share a slot.
         eng::Vec2 slot = d.point(93 + 115 * (i % 6), 155);
@@ -126,7 +127,8 @@ void HairSalon::removeAllBubblesAndDrops() {
 
 void HairSalon::showPage(int page, bool shown) {
     if (page >= 1 && page <= 4) {
-        for (int i : kPageTools[page - 1]) toolSprites[i]->setVisible(shown);
+        for (int i : kPageTools[page - 1])
+            toolSprites[i]->setVisible(shown);
     } else if (page == 5 || page == 6) {
         for (int i = (page - 5) * 6; i < (page - 4) * 6; ++i) {
             bottleLiquids[i]->setVisible(shown);
@@ -168,8 +170,8 @@ void HairSalon::turnPage(int delta) {
 
     eng::Sprite* pressed = delta > 0 ? nextButton : prevButton;
     eng::Sprite* other = delta > 0 ? prevButton : nextButton;
-    pressed->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.15f, 0.9f * d.s), eng::ScaleTo::create(0.15f, d.s)}));
+    pressed->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(0.15f, 0.9f * d.s), eng::ScaleTo::create(0.15f, d.s)}));
     other->setVisible(true);
 
     int from = toolPage;
@@ -203,15 +205,17 @@ void HairSalon::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
     menuButtonMenu->setPosition(d.point(80, 960));
     engLog("ccp(%0.2f*POSX, %0.2f*POSY);", p.x, p.y);
     // Ends the dryer's flutter; each strand keeps the picture it shows.
-    for (size_t i = 0; i < backCount(); ++i) BackHair[i]->stopAllActions();
-    for (size_t i = 0; i < frontCount(); ++i) FrontHair[i]->stopAllActions();
+    for (size_t i = 0; i < backCount(); ++i)
+        BackHair[i]->stopAllActions();
+    for (size_t i = 0; i < frontCount(); ++i)
+        FrontHair[i]->stopAllActions();
 
     // A touch during which a tool acted is never also a tap on the panel.
     if (!toolUsed && nextButton->boundingBox().containsPoint(p) && nextButton->numberOfRunningActions() == 0 &&
         toolPage <= 5 && nextButton->isVisible()) {
         turnPage(+1);
-    } else if (!toolUsed && prevButton->boundingBox().containsPoint(p) &&
-               prevButton->numberOfRunningActions() == 0 && toolPage >= 2 && prevButton->isVisible()) {
+    } else if (!toolUsed && prevButton->boundingBox().containsPoint(p) && prevButton->numberOfRunningActions() == 0 &&
+               toolPage >= 2 && prevButton->isVisible()) {
         turnPage(-1);
     } else {
         int tool = -1;
@@ -234,8 +238,8 @@ void HairSalon::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
             ResetAllFlag();
             eng::AudioEngine::getInstance()->playEffect("tap button.mp3");
             static unsigned char HairSalon::*const kFlags[kToolCount] = {
-                &HairSalon::shampooOn,  &HairSalon::towelOn,        &HairSalon::showerOn,  &HairSalon::oilOn,
-                &HairSalon::combOn,     &HairSalon::blowerOn,       &HairSalon::scissorsOn, &HairSalon::trimmerOn,
+                &HairSalon::shampooOn,      &HairSalon::towelOn,  &HairSalon::showerOn,     &HairSalon::oilOn,
+                &HairSalon::combOn,         &HairSalon::blowerOn, &HairSalon::scissorsOn,   &HairSalon::trimmerOn,
                 &HairSalon::straightenerOn, &HairSalon::curlerOn, &HairSalon::softCurlerOn, &HairSalon::razorOn};
             this->*kFlags[tool] = 1;
             eng::Sprite* t = toolSprites[tool];

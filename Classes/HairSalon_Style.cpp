@@ -7,10 +7,14 @@
 namespace {
 const char* pictureForType(int type) {
     switch (type) {
-    case HairSalon::kStraight: return "Straight_Hair_1.png";
-    case HairSalon::kCurl: return "Curl_Hair_1.png";
-    case HairSalon::kSoftCurl: return "Soft_Curl_Hair_1.png";
-    default: return nullptr;
+    case HairSalon::kStraight:
+        return "Straight_Hair_1.png";
+    case HairSalon::kCurl:
+        return "Curl_Hair_1.png";
+    case HairSalon::kSoftCurl:
+        return "Soft_Curl_Hair_1.png";
+    default:
+        return nullptr;
     }
 }
 } // namespace

@@ -7,8 +7,10 @@
 using salon::DesignScale;
 
 void HairSalon::SetPreviousRotation() {
-    for (size_t i = 0; i < frontCount(); ++i) prevRotationFront[i] = FrontHair[i]->getRotation();
-    for (size_t i = 0; i < backCount(); ++i) prevRotationBack[i] = BackHair[i]->getRotation();
+    for (size_t i = 0; i < frontCount(); ++i)
+        prevRotationFront[i] = FrontHair[i]->getRotation();
+    for (size_t i = 0; i < backCount(); ++i)
+        prevRotationBack[i] = BackHair[i]->getRotation();
 }
 
 float HairSalon::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) { return angle + 270; }
@@ -75,8 +77,10 @@ void HairSalon::HairOilMethod(eng::Vec2 p) {
         s->setScaleY(float(double(s->getScaleY()) + 0.1 * double(d.s)));
         s->setVisible(true);
     };
-    for (size_t i = 0; i < frontCount(); ++i) oil(FrontHair[i]);
-    for (size_t i = 0; i < backCount(); ++i) oil(BackHair[i]);
+    for (size_t i = 0; i < frontCount(); ++i)
+        oil(FrontHair[i]);
+    for (size_t i = 0; i < backCount(); ++i)
+        oil(BackHair[i]);
 }
 
 namespace {
@@ -120,6 +124,8 @@ void HairSalon::ColorMethod(eng::Vec2 p) {
         spray->runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.15f), eng::CallFunc::create([this, spray] { RemoveChildSeq(spray); })}));
     };
-    for (size_t i = 0; i < frontCount(); ++i) dyeStrand(FrontHair[i]);
-    for (size_t i = 0; i < backCount(); ++i) dyeStrand(BackHair[i]);
+    for (size_t i = 0; i < frontCount(); ++i)
+        dyeStrand(FrontHair[i]);
+    for (size_t i = 0; i < backCount(); ++i)
+        dyeStrand(BackHair[i]);
 }

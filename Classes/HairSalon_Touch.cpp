@@ -57,8 +57,10 @@ void HairSalon::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
             anim->setDelayPerUnit(float(0.05 + 0.15 * salon::randomFraction()));
             strand->runAction(eng::RepeatForever::create(eng::Animate::create(anim)));
         };
-        for (size_t i = 0; i < frontCount(); ++i) flutter(FrontHair[i], isFrontHairStraight[i]);
-        for (size_t i = 0; i < backCount(); ++i) flutter(BackHair[i], isBackHairStraight[i]);
+        for (size_t i = 0; i < frontCount(); ++i)
+            flutter(FrontHair[i], isFrontHairStraight[i]);
+        for (size_t i = 0; i < backCount(); ++i)
+            flutter(BackHair[i], isBackHairStraight[i]);
     }
     if (combOn) brushDot->setPosition(p);
 }
@@ -132,7 +134,9 @@ void HairSalon::touchesCancelled(const eng::TouchSet& touches, eng::Event*) {
     const DesignScale d = DesignScale::now();
     reorderChild(showerHead, 1009);
     menuButtonMenu->setPosition(d.point(80, 960));
-    for (size_t i = 0; i < backCount(); ++i) BackHair[i]->stopAllActions();
-    for (size_t i = 0; i < frontCount(); ++i) FrontHair[i]->stopAllActions();
+    for (size_t i = 0; i < backCount(); ++i)
+        BackHair[i]->stopAllActions();
+    for (size_t i = 0; i < frontCount(); ++i)
+        FrontHair[i]->stopAllActions();
     endStroke();
 }

@@ -22,7 +22,8 @@ void HairSalon::Shampoo_Method(eng::Vec2 p) {
     if (!(p.x < 600 * d.posx)) return;
     // Foam needs a front strand under the finger, hidden and shaved ones included.
     bool onHair = false;
-    for (size_t i = 0; i < frontCount() && !onHair; ++i) onHair = salon::isUnderFinger(FrontHair[i], p);
+    for (size_t i = 0; i < frontCount() && !onHair; ++i)
+        onHair = salon::isUnderFinger(FrontHair[i], p);
     if (!onHair) return;
 
     eng::Sprite* bubble = eng::Sprite::createWithTexture(bubbleBatch->getTexture());
@@ -31,8 +32,8 @@ void HairSalon::Shampoo_Method(eng::Vec2 p) {
     bubble->setScale(0);
     float grow = salon::randomDuration();
     float shrink = salon::randomDuration();
-    bubble->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(grow, 0.9f * d.s), eng::ScaleTo::create(shrink, 0.7f * d.s)})));
+    bubble->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(grow, 0.9f * d.s), eng::ScaleTo::create(shrink, 0.7f * d.s)})));
     ++bubbleTag;
 }
 
@@ -42,13 +43,15 @@ void HairSalon::Towel_Method(eng::Vec2 p) {
     // Each turn is measured against the snapshot taken after the previous strand's turn.
     auto turn = [&](eng::Sprite* s, const std::vector<float>& snapshot, size_t i) {
         if (!(salon::isUnderFinger(s, p) && s->isVisible() && salon::isPresent(s, d.s))) return;
-        float a = float(std::atan2(double(p.x - touchStartPoint.x), double(p.y - touchStartPoint.y)) *
-                        57.295780181884766);
+        float a =
+            float(std::atan2(double(p.x - touchStartPoint.x), double(p.y - touchStartPoint.y)) * 57.295780181884766);
         s->setRotation(s->getRotation() + (a - snapshot[i]));
         SetPreviousRotation();
     };
-    for (size_t i = 0; i < frontCount(); ++i) turn(FrontHair[i], prevRotationFront, i);
-    for (size_t i = 0; i < backCount(); ++i) turn(BackHair[i], prevRotationBack, i);
+    for (size_t i = 0; i < frontCount(); ++i)
+        turn(FrontHair[i], prevRotationFront, i);
+    for (size_t i = 0; i < backCount(); ++i)
+        turn(BackHair[i], prevRotationBack, i);
 
     const eng::Rect towel = faceTowel->boundingBox();
     for (eng::Node* b : taggedChildren(bubbleBatch, kFirstBubbleTag, bubbleTag))

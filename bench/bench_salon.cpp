@@ -19,12 +19,10 @@ struct Tool {
     unsigned char HairSalon::*flag;
 };
 const Tool kTools[] = {
-    {"shampoo", &HairSalon::shampooOn},   {"towel", &HairSalon::towelOn},
-    {"shower", &HairSalon::showerOn},     {"comb", &HairSalon::combOn},
-    {"blower", &HairSalon::blowerOn},     {"oil", &HairSalon::oilOn},
-    {"curler", &HairSalon::curlerOn},     {"dye", &HairSalon::colourOn},
-    {"scissors", &HairSalon::scissorsOn}, {"trimmer", &HairSalon::trimmerOn},
-    {"razor", &HairSalon::razorOn},
+    {"shampoo", &HairSalon::shampooOn}, {"towel", &HairSalon::towelOn},   {"shower", &HairSalon::showerOn},
+    {"comb", &HairSalon::combOn},       {"blower", &HairSalon::blowerOn}, {"oil", &HairSalon::oilOn},
+    {"curler", &HairSalon::curlerOn},   {"dye", &HairSalon::colourOn},    {"scissors", &HairSalon::scissorsOn},
+    {"trimmer", &HairSalon::trimmerOn}, {"razor", &HairSalon::razorOn},
 };
 
 // A zigzag over the head in the layer's space, 14 units between moves.
@@ -82,12 +80,14 @@ struct Salon {
         // The shower first, so that it rinses no foam.
         select(kTools[2]);
         down(path.front());
-        for (const eng::Vec2& p : path) move(p + eng::Vec2(120, -11));
+        for (const eng::Vec2& p : path)
+            move(p + eng::Vec2(120, -11));
         up(path.back());
         session->tick();
         select(kTools[0]);
         down(path.front());
-        for (const eng::Vec2& p : path) move(p);
+        for (const eng::Vec2& p : path)
+            move(p);
         up(path.back());
         session->tick();
     }
@@ -105,7 +105,8 @@ void BM_SalonStroke(benchmark::State& state) {
         s.select(tool);
         state.ResumeTiming();
         s.down(path.front() + eng::Vec2(-14, 0));
-        for (const eng::Vec2& p : path) s.move(p);
+        for (const eng::Vec2& p : path)
+            s.move(p);
         s.up(path.back());
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(path.size()));

@@ -24,16 +24,11 @@ TEST_F(SalonTest, HeadHasItsRootsAndDefaultStyle) {
     // Rows picked across the table: both ends, the unreduced angles, the shortest and
     // longest strands, the shared root.
     const Row rows[] = {
-        {true, 0, 225.31f, 589.8f, 178.03389f, 0.449584f, 1},
-        {true, 24, 530.8f, 625.9f, 151.339f, 1.0f, 2},
-        {true, 64, 218.39f, 687.71f, -165.34238f, 1.099446f, 1},
-        {true, 186, 488.87f, 778.48f, 413.28137f, 0.01108f, 1},
-        {true, 197, 541.83f, 711.7f, 116.18534f, 0.65928f, 1},
-        {true, 200, 552.74f, 682.74f, 151.339f, 0.94349f, 1},
-        {false, 0, 225.31f, 561.92f, -162.07741f, 0.871745f, 1},
-        {false, 18, 381.03f, 326.35f, 150.53853f, 1.0f, 1},
-        {false, 65, 491.9f, 771.57f, 414.6092f, 0.033241f, 1},
-        {false, 71, 541.83f, 711.7f, 116.18534f, 0.65928f, 1},
+        {true, 0, 225.31f, 589.8f, 178.03389f, 0.449584f, 1},    {true, 24, 530.8f, 625.9f, 151.339f, 1.0f, 2},
+        {true, 64, 218.39f, 687.71f, -165.34238f, 1.099446f, 1}, {true, 186, 488.87f, 778.48f, 413.28137f, 0.01108f, 1},
+        {true, 197, 541.83f, 711.7f, 116.18534f, 0.65928f, 1},   {true, 200, 552.74f, 682.74f, 151.339f, 0.94349f, 1},
+        {false, 0, 225.31f, 561.92f, -162.07741f, 0.871745f, 1}, {false, 18, 381.03f, 326.35f, 150.53853f, 1.0f, 1},
+        {false, 65, 491.9f, 771.57f, 414.6092f, 0.033241f, 1},   {false, 71, 541.83f, 711.7f, 116.18534f, 0.65928f, 1},
         {false, 80, 548.74f, 584.83f, 171.82692f, 1.0f, 2},
     };
     for (const Row& r : rows) {
@@ -89,8 +84,10 @@ TEST_F(SalonTest, OpensOnPageOneWithTheShampooSelected) {
     EXPECT_EQ(salon->hintPending, 1);
     EXPECT_EQ(salon->getScaleX(), 1.0f);
     EXPECT_EQ(salon->getScaleY(), 0.85f);
-    for (int i = 0; i < HairSalon::kToolCount; ++i) EXPECT_EQ(salon->toolSprites[i]->isVisible(), i <= 2) << i;
-    for (int i = 0; i < HairSalon::kBottleCount; ++i) EXPECT_FALSE(salon->bottleLiquids[i]->isVisible()) << i;
+    for (int i = 0; i < HairSalon::kToolCount; ++i)
+        EXPECT_EQ(salon->toolSprites[i]->isVisible(), i <= 2) << i;
+    for (int i = 0; i < HairSalon::kBottleCount; ++i)
+        EXPECT_FALSE(salon->bottleLiquids[i]->isVisible()) << i;
     // The selected shampoo rocks and shows no shadow; the towel's and shower's show.
     EXPECT_GT(salon->toolSprites[0]->numberOfRunningActions(), 0u);
     EXPECT_FALSE(salon->toolShadows[0]->isVisible());

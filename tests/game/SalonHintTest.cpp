@@ -30,7 +30,8 @@ TEST_F(SalonTest, HintPlaysAtOnceAndEverySixSeconds) {
                 // The newest sparkle is the last one in the layer's children.
                 eng::ParticleSystem* p = nullptr;
                 for (eng::Node* c : salon->getChildren())
-                    if (auto* ps = dynamic_cast<eng::ParticleSystem*>(c); ps && ps->getFile().find("TapPartical") != std::string::npos)
+                    if (auto* ps = dynamic_cast<eng::ParticleSystem*>(c);
+                        ps && ps->getFile().find("TapPartical") != std::string::npos)
                         p = ps;
                 ASSERT_NE(p, nullptr);
                 secondAt = p->getPosition();
@@ -152,5 +153,6 @@ TEST_F(SalonTest, FaceChangesEveryThreeSeconds) {
         lastBrows = brows;
     }
     ASSERT_EQ(events.size(), 3u);
-    for (size_t i = 0; i < events.size(); ++i) EXPECT_NEAR(events[i], 180 * int(i + 1), 2) << i;
+    for (size_t i = 0; i < events.size(); ++i)
+        EXPECT_NEAR(events[i], 180 * int(i + 1), 2) << i;
 }

@@ -28,7 +28,8 @@ TEST_F(SalonTest, PageTurnsSelectEachPagesFirstItem) {
             EXPECT_EQ(salon->bottleOverlays[i]->isVisible(), shown) << "bottle " << i;
         }
         // The selected item wiggles with its grip and shows no shadow.
-        eng::Sprite* first = p.firstBottle >= 0 ? salon->bottleLiquids[p.firstBottle] : salon->toolSprites[p.shownTools[0]];
+        eng::Sprite* first =
+            p.firstBottle >= 0 ? salon->bottleLiquids[p.firstBottle] : salon->toolSprites[p.shownTools[0]];
         EXPECT_GT(first->numberOfRunningActions(), 0u);
         EXPECT_EQ(first->getAnchorPoint(), eng::Vec2(0.5f, 0.3f));
         if (p.firstBottle >= 0) {

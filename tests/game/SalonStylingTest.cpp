@@ -22,7 +22,8 @@ TEST_F(SalonTest, CombPointsStrandsAlongTheDragFromItsStart) {
     // counts from the start (down-right, 135 degrees), whatever the path.
     eng::Vec2 start = p + eng::Vec2(-40, 40);
     stroke({start, eng::Vec2(700, 950), p});
-    for (size_t i : hit) EXPECT_NEAR(salon->FrontHair[i]->getRotation(), 135.0f, 1e-3) << i;
+    for (size_t i : hit)
+        EXPECT_NEAR(salon->FrontHair[i]->getRotation(), 135.0f, 1e-3) << i;
     for (size_t i = 0; i < salon->frontCount(); ++i)
         EXPECT_EQ(salon->prevRotationFront[i], salon->FrontHair[i]->getRotation());
     EXPECT_EQ(countAudio("playEffect", "comb.mp3"), 1u);
@@ -87,7 +88,8 @@ TEST_F(SalonTest, BlowerFluttersTurnsAwayAndReordersFrontStrands) {
 TEST_F(SalonTest, BlowerTurnStaysAsAnOffsetForTheNextComb) {
     goToPage(2);
     std::vector<float> before;
-    for (eng::Sprite* f : salon->FrontHair) before.push_back(f->getRotation());
+    for (eng::Sprite* f : salon->FrontHair)
+        before.push_back(f->getRotation());
     selectTool(5);
     strokeOnto(eng::Vec2(700, 900), eng::Vec2(0, 20));
     selectTool(4);
@@ -95,13 +97,15 @@ TEST_F(SalonTest, BlowerTurnStaysAsAnOffsetForTheNextComb) {
     std::vector<size_t> hit = frontUnder(salon, p);
     ASSERT_GE(hit.size(), 2u);
     std::vector<float> blown;
-    for (eng::Sprite* f : salon->FrontHair) blown.push_back(f->getRotation());
+    for (eng::Sprite* f : salon->FrontHair)
+        blown.push_back(f->getRotation());
     stroke({p + eng::Vec2(0, 40), p});
     // The blower took no snapshot: the first strand turned carries its turn; the
     // snapshot taken after that turn makes the next ones point exactly down.
     size_t first = hit[0];
     EXPECT_NEAR(salon->FrontHair[first]->getRotation(), 180.0f + (blown[first] - before[first]), 1e-3);
-    for (size_t k = 1; k < hit.size(); ++k) EXPECT_NEAR(salon->FrontHair[hit[k]]->getRotation(), 180.0f, 1e-3);
+    for (size_t k = 1; k < hit.size(); ++k)
+        EXPECT_NEAR(salon->FrontHair[hit[k]]->getRotation(), 180.0f, 1e-3);
 }
 
 TEST_F(SalonTest, OilRegrowsAndRestoresButLeavesFullStrands) {
@@ -165,7 +169,8 @@ TEST_F(SalonTest, DyeTintsEachStrandWithOneSprayThatFades) {
         return n;
     };
     strokeOnto(p);
-    for (size_t i : hit) EXPECT_EQ(salon->FrontHair[i]->getColor(), eng::Color3B(26, 159, 202)) << i;
+    for (size_t i : hit)
+        EXPECT_EQ(salon->FrontHair[i]->getColor(), eng::Color3B(26, 159, 202)) << i;
     size_t sprays = 0;
     for (eng::Node* n : salon->getChildren())
         if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && image(sp) == "HairParticleImage.png") {
@@ -173,7 +178,8 @@ TEST_F(SalonTest, DyeTintsEachStrandWithOneSprayThatFades) {
             EXPECT_EQ(sp->getColor(), eng::Color3B(26, 159, 202));
         }
     size_t dyed = hit.size();
-    for (eng::Sprite* b : salon->BackHair) dyed += salon::isUnderFinger(b, p) ? 1 : 0;
+    for (eng::Sprite* b : salon->BackHair)
+        dyed += salon::isUnderFinger(b, p) ? 1 : 0;
     EXPECT_EQ(sprays, dyed);
     EXPECT_EQ(countAudio("playEffect", "spray.mp3"), 1u);
     session->wait(0.2f);

@@ -84,9 +84,7 @@ protected:
 
     // A stroke that acts exactly once, at `target`: it goes down `lead` units to the
     // side in the given direction and moves onto the target.
-    void strokeOnto(const eng::Vec2& target, eng::Vec2 from = eng::Vec2(-20, 0)) {
-        stroke({target + from, target});
-    }
+    void strokeOnto(const eng::Vec2& target, eng::Vec2 from = eng::Vec2(-20, 0)) { stroke({target + from, target}); }
 
     // A tap on a node's centre.
     void tapNode(const eng::Node* n) {
@@ -112,9 +110,9 @@ protected:
 
     // The tool flags, in the panel's index order, plus the colour tool.
     std::vector<int> flags() const {
-        return {salon->shampooOn,    salon->towelOn,  salon->showerOn,     salon->oilOn,    salon->combOn,
-                salon->blowerOn,     salon->scissorsOn, salon->trimmerOn,  salon->straightenerOn,
-                salon->curlerOn,     salon->softCurlerOn, salon->razorOn,  salon->colourOn};
+        return {salon->shampooOn,    salon->towelOn,    salon->showerOn,  salon->oilOn,          salon->combOn,
+                salon->blowerOn,     salon->scissorsOn, salon->trimmerOn, salon->straightenerOn, salon->curlerOn,
+                salon->softCurlerOn, salon->razorOn,    salon->colourOn};
     }
 
     std::vector<eng::Sprite*> allStrands() const {

@@ -11,7 +11,8 @@ bool anyFrontUnder(HairSalon* s, const eng::Vec2& p) {
 }
 size_t hanging(const std::vector<eng::Sprite*>& strands) {
     size_t n = 0;
-    for (eng::Sprite* s : strands) n += s->getRotation() == 180 ? 1 : 0;
+    for (eng::Sprite* s : strands)
+        n += s->getRotation() == 180 ? 1 : 0;
     return n;
 }
 } // namespace
@@ -21,7 +22,8 @@ TEST_F(SalonTest, ShampooFoamsOverFrontHairOnly) {
     stroke({onStrand(s, 0.2f), onStrand(s, 0.4f), onStrand(s, 0.6f), onStrand(s, 0.8f)});
     EXPECT_EQ(salon->bubbleTag, 5003);
     ASSERT_EQ(salon->bubbleBatch->getChildrenCount(), 3u);
-    for (int tag = 5000; tag < 5003; ++tag) EXPECT_NE(salon->bubbleBatch->getChildByTag(tag), nullptr);
+    for (int tag = 5000; tag < 5003; ++tag)
+        EXPECT_NE(salon->bubbleBatch->getChildByTag(tag), nullptr);
     EXPECT_EQ(countAudio("playEffect", "shampoo rub.mp3"), 1u);
     EXPECT_TRUE(eng::AudioEngine::getInstance()->calls().back().call == "stopAllEffects");
     EXPECT_TRUE(eng::AudioEngine::getInstance()->playingLoopedEffects().empty());
@@ -121,8 +123,10 @@ TEST_F(SalonTest, ShowerAboveTheLineOnlyPlaysAndMarksTheStroke) {
 }
 
 TEST_F(SalonTest, ShowerLeavesHiddenAndShavedStrandsDry) {
-    for (eng::Sprite* f : salon->FrontHair) f->setVisible(false);
-    for (size_t i = 0; i < salon->backCount(); ++i) salon->BackHair[i]->setScaleX(0.04f);
+    for (eng::Sprite* f : salon->FrontHair)
+        f->setVisible(false);
+    for (size_t i = 0; i < salon->backCount(); ++i)
+        salon->BackHair[i]->setScaleX(0.04f);
     selectTool(2);
     stroke({eng::Vec2(540, 700), eng::Vec2(500, 690), eng::Vec2(460, 680), eng::Vec2(420, 600)});
     EXPECT_EQ(hanging(salon->FrontHair), 0u);
