@@ -20,7 +20,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
     }
     cols.push_back(cur);
     // Trailing empty columns (a stray tab at the end) carry nothing.
-    while (!cols.empty() && cols.back().empty()) cols.pop_back();
+    while (!cols.empty() && cols.back().empty())
+        cols.pop_back();
     return cols;
 }
 
@@ -33,9 +34,11 @@ bool parseInt(const std::string& s, long lo, long hi, long& out) {
 }
 
 bool parseShape(const std::string& s, Shape& out) {
-    static const std::pair<const char*, Shape> kShapes[] = {
-        {"rect", Shape::Rect}, {"round", Shape::Round}, {"circle", Shape::Circle},
-        {"frame", Shape::Frame}, {"none", Shape::None}};
+    static const std::pair<const char*, Shape> kShapes[] = {{"rect", Shape::Rect},
+                                                            {"round", Shape::Round},
+                                                            {"circle", Shape::Circle},
+                                                            {"frame", Shape::Frame},
+                                                            {"none", Shape::None}};
     for (const auto& [word, shape] : kShapes) {
         if (s == word) {
             out = shape;
@@ -69,7 +72,8 @@ bool parseColour(const std::string& s, PictureSpec& spec) {
 
 size_t countPlaceholders(const std::string& s) {
     size_t n = 0;
-    for (size_t p = s.find("%d"); p != std::string::npos; p = s.find("%d", p + 2)) ++n;
+    for (size_t p = s.find("%d"); p != std::string::npos; p = s.find("%d", p + 2))
+        ++n;
     return n;
 }
 
@@ -124,7 +128,8 @@ bool expandName(const std::string& pattern, const std::string& ranges, std::vect
     }
     // Odometer over the ranges, first %d slowest.
     std::vector<long> cur;
-    for (auto [a, b] : parsed) cur.push_back(a);
+    for (auto [a, b] : parsed)
+        cur.push_back(a);
     for (;;) {
         std::string out;
         size_t k = 0;

@@ -47,9 +47,7 @@ void blendPixel(uint8_t* p, uint8_t r, uint8_t g, uint8_t b, float sa) {
     float da = p[3] / 255.0f;
     float oa = sa + da * (1 - sa);
     if (oa <= 0) return;
-    auto mix = [&](uint8_t s, uint8_t d) {
-        return uint8_t(std::lround((s * sa + d * da * (1 - sa)) / oa));
-    };
+    auto mix = [&](uint8_t s, uint8_t d) { return uint8_t(std::lround((s * sa + d * da * (1 - sa)) / oa)); };
     p[0] = mix(r, p[0]);
     p[1] = mix(g, p[1]);
     p[2] = mix(b, p[2]);
@@ -68,7 +66,8 @@ std::vector<uint32_t> codePoints(const std::string& s) {
             continue;
         }
         uint32_t cp = c & (0x3fu >> extra);
-        for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3fu);
+        for (size_t k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3fu);
         out.push_back(cp);
         i += extra + 1;
     }

@@ -60,9 +60,8 @@ std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string&
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
     }
-    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
-    });
+    std::sort(out.begin(), out.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
     return out;
 }
 
@@ -124,7 +123,8 @@ int main(int argc, char** argv) {
     // Drawing is independent per picture: spread it over a few threads, each with its
     // own FreeType face, then write in name order.
     std::vector<const PictureSpec*> specs;
-    for (const auto& [name, spec] : pictures) specs.push_back(&spec);
+    for (const auto& [name, spec] : pictures)
+        specs.push_back(&spec);
     std::vector<std::vector<uint8_t>> pngs(specs.size());
     std::vector<char> encoded(specs.size(), 0);
     std::atomic<size_t> nextJob{0};
@@ -139,9 +139,11 @@ int main(int argc, char** argv) {
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
     worker();
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool)
+        t.join();
     if (fontMissing) std::cerr << "assetgen: no sans-serif font found; pictures carry no names\n";
 
     std::set<std::string> produced;
@@ -191,11 +193,13 @@ int main(int argc, char** argv) {
         }
     }
     std::string newIndex;
-    for (const std::string& n : produced) newIndex += n + "\n";
+    for (const std::string& n : produced)
+        newIndex += n + "\n";
     bool wroteIndex = false;
     writeIfChanged(index, newIndex, wroteIndex);
 
-    for (const std::string& e : errors) std::cerr << "assetgen: " << e << "\n";
+    for (const std::string& e : errors)
+        std::cerr << "assetgen: " << e << "\n";
     std::cerr << "assetgen: " << produced.size() << " files in the pack, " << written << " written\n";
     if (strict && !errors.empty()) return 1;
     return 0;

@@ -99,7 +99,8 @@ std::vector<std::vector<uint32_t>> splitLines(const std::string& s) {
         uint32_t cp = c;
         if (extra > 0 && i + extra < s.size()) {
             cp = c & (0x3fu >> extra);
-            for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3fu);
+            for (size_t k = 1; k <= extra; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3fu);
             i += extra + 1;
         } else {
             ++i;

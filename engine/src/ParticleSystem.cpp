@@ -61,17 +61,38 @@ private:
 
 bool blendFactorFor(int gl, BlendFactor& out) {
     switch (gl) {
-    case 0: out = BlendFactor::Zero; return true;
-    case 1: out = BlendFactor::One; return true;
-    case 0x300: out = BlendFactor::SrcColor; return true;
-    case 0x301: out = BlendFactor::OneMinusSrcColor; return true;
-    case 0x302: out = BlendFactor::SrcAlpha; return true;
-    case 0x303: out = BlendFactor::OneMinusSrcAlpha; return true;
-    case 0x304: out = BlendFactor::DstAlpha; return true;
-    case 0x305: out = BlendFactor::OneMinusDstAlpha; return true;
-    case 0x306: out = BlendFactor::DstColor; return true;
-    case 0x307: out = BlendFactor::OneMinusDstColor; return true;
-    default: return false;
+    case 0:
+        out = BlendFactor::Zero;
+        return true;
+    case 1:
+        out = BlendFactor::One;
+        return true;
+    case 0x300:
+        out = BlendFactor::SrcColor;
+        return true;
+    case 0x301:
+        out = BlendFactor::OneMinusSrcColor;
+        return true;
+    case 0x302:
+        out = BlendFactor::SrcAlpha;
+        return true;
+    case 0x303:
+        out = BlendFactor::OneMinusSrcAlpha;
+        return true;
+    case 0x304:
+        out = BlendFactor::DstAlpha;
+        return true;
+    case 0x305:
+        out = BlendFactor::OneMinusDstAlpha;
+        return true;
+    case 0x306:
+        out = BlendFactor::DstColor;
+        return true;
+    case 0x307:
+        out = BlendFactor::OneMinusDstColor;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -146,10 +167,11 @@ bool ParticleSystem::parsePlist(const std::string& xml, ParticleConfig& out, std
         }
         values[k.child_value()] = val;
     }
-    static const char* const kKnown[] = {"maxParticles", "particleLifespan", "emitterType", "duration", "speed",
-                                         "startParticleSize", "textureFileName", "textureImageData"};
+    static const char* const kKnown[] = {"maxParticles", "particleLifespan",  "emitterType",     "duration",
+                                         "speed",        "startParticleSize", "textureFileName", "textureImageData"};
     bool any = false;
-    for (const char* k : kKnown) any = any || values.count(k);
+    for (const char* k : kKnown)
+        any = any || values.count(k);
     if (!any) {
         error = "no particle settings in the dict";
         return false;
@@ -172,8 +194,8 @@ bool ParticleSystem::parsePlist(const std::string& xml, ParticleConfig& out, std
     c.radialAccelVar = r.number("radialAccelVariance", 0, -kBig, kBig);
     c.tangentialAccel = r.number("tangentialAcceleration", 0, -kBig, kBig);
     c.tangentialAccelVar = r.number("tangentialAccelVariance", 0, -kBig, kBig);
-    c.sourcePosVar = Vec2(r.number("sourcePositionVariancex", 0, -kBig, kBig),
-                          r.number("sourcePositionVariancey", 0, -kBig, kBig));
+    c.sourcePosVar =
+        Vec2(r.number("sourcePositionVariancex", 0, -kBig, kBig), r.number("sourcePositionVariancey", 0, -kBig, kBig));
     c.startSize = r.number("startParticleSize", c.startSize, 0, kSize);
     c.startSizeVar = r.number("startParticleSizeVariance", 0, -kSize, kSize);
     c.endSize = r.number("finishParticleSize", c.endSize, -1, kSize);
@@ -214,14 +236,22 @@ bool ParticleSystem::decodeEmbeddedImage(const std::string& base64, std::string&
     int bits = 0;
     for (char ch : base64) {
         int v;
-        if (ch >= 'A' && ch <= 'Z') v = ch - 'A';
-        else if (ch >= 'a' && ch <= 'z') v = ch - 'a' + 26;
-        else if (ch >= '0' && ch <= '9') v = ch - '0' + 52;
-        else if (ch == '+') v = 62;
-        else if (ch == '/') v = 63;
-        else if (ch == '=') break;
-        else if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') continue;
-        else return false;
+        if (ch >= 'A' && ch <= 'Z')
+            v = ch - 'A';
+        else if (ch >= 'a' && ch <= 'z')
+            v = ch - 'a' + 26;
+        else if (ch >= '0' && ch <= '9')
+            v = ch - '0' + 52;
+        else if (ch == '+')
+            v = 62;
+        else if (ch == '/')
+            v = 63;
+        else if (ch == '=')
+            break;
+        else if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t')
+            continue;
+        else
+            return false;
         acc = (acc << 6) | uint32_t(v);
         bits += 6;
         if (bits >= 8) {
@@ -375,8 +405,8 @@ void ParticleSystem::addParticle() {
     Color4F end = colour(c.endColor, c.endColorVar);
     p.color = start;
     float ttl = p.timeToLive > 0 ? p.timeToLive : 1.0f;
-    p.deltaColor = Color4F{(end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,
-                           (end.a - start.a) / ttl};
+    p.deltaColor =
+        Color4F{(end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl, (end.a - start.a) / ttl};
     float startSize = std::max(0.0f, c.startSize + c.startSizeVar * minus1to1());
     p.size = startSize;
     if (c.endSize == -1) {

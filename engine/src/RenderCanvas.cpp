@@ -68,8 +68,8 @@ bool setInverse(pixman_image_t* img, const AffineTransform& srcToPixels, const p
     pixman_transform t;
     if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
     pixman_image_set_transform(img, &t);
-    bool shiftOnly = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) &&
-                     m.ty == std::floor(m.ty);
+    bool shiftOnly =
+        m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
     pixman_image_set_filter(img, shiftOnly ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(img, padEdges ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     return true;
@@ -120,7 +120,8 @@ std::vector<pixman_triangle_t> trianglesFor(const std::vector<Vec2>& fan, const 
     for (size_t i = 1; i + 1 < fan.size(); ++i) {
         std::vector<Vec2> tri = {fan[0], fan[i], fan[i + 1]};
         bool ok = true;
-        for (const Vec2& p : tri) ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
+        for (const Vec2& p : tri)
+            ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
         if (!ok) continue;
         std::vector<Vec2> c = clipToBox(tri, x0, y0, x1, y1);
         for (size_t k = 1; k + 1 < c.size(); ++k)
@@ -316,8 +317,8 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         } else {
             std::vector<uint8_t>& buf = scratchPixels();
             buf.assign(size_t(srcW) * size_t(srcH) * 4, 0);
-            scratchImage = pixman_image_create_bits(kPixelFormat, srcW, srcH,
-                                                    reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
+            scratchImage =
+                pixman_image_create_bits(kPixelFormat, srcW, srcH, reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
             tintInto(src, srcW, srcH, tint, scratchImage);
             source = scratchImage;
         }

@@ -71,7 +71,8 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     float A = unit(a);
     uint8_t px[4] = {uint8_t(std::lround(unit(r) * A * 255)), uint8_t(std::lround(unit(g) * A * 255)),
                      uint8_t(std::lround(unit(b) * A * 255)), uint8_t(std::lround(A * 255))};
-    for (size_t i = 0; i < m_premul.size(); i += 4) std::copy(px, px + 4, m_premul.begin() + long(i));
+    for (size_t i = 0; i < m_premul.size(); i += 4)
+        std::copy(px, px + 4, m_premul.begin() + long(i));
     syncImage();
 }
 

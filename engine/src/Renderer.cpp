@@ -95,9 +95,9 @@ bool viewOf(Texture2D* tex, const Rect& rect, RectView& out) {
     int x1 = std::clamp(rx + rw, 0, tw), y1 = std::clamp(ry + rh, 0, th);
     if (x1 <= x0 || y1 <= y0) return false;
     auto* px = const_cast<uint8_t*>(tex->premultipliedPixels().data());
-    out.image = pixman_image_create_bits(render::kPixelFormat, x1 - x0, y1 - y0,
-                                         reinterpret_cast<uint32_t*>(px + (size_t(y0) * size_t(tw) + size_t(x0)) * 4),
-                                         tw * 4);
+    out.image =
+        pixman_image_create_bits(render::kPixelFormat, x1 - x0, y1 - y0,
+                                 reinterpret_cast<uint32_t*>(px + (size_t(y0) * size_t(tw) + size_t(x0)) * 4), tw * 4);
     out.owned = true;
     out.w = x1 - x0;
     out.h = y1 - y0;
@@ -122,8 +122,7 @@ void drawTextureRect(Walk& w, Texture2D* tex, const Rect& rect, bool flipX, bool
     // The view may start inside the rect when the rect reaches past the picture's edge.
     float ox = std::max(0.0f, -std::round(rect.origin.x)), oy = std::max(0.0f, -std::round(rect.origin.y));
     AffineTransform toLocal = pictureToLocal(rect.size.width, rect.size.height, flipX, flipY).concat(translate(ox, oy));
-    drawPicture(w.dst, view.owned ? nullptr : tex, view.image, view.w, view.h, m.concat(toLocal), tint, blend,
-                clipFan);
+    drawPicture(w.dst, view.owned ? nullptr : tex, view.image, view.w, view.h, m.concat(toLocal), tint, blend, clipFan);
 }
 
 void drawSprite(Walk& w, Sprite* s, const AffineTransform& m, unsigned opacity) {
@@ -184,12 +183,12 @@ void drawLabel(Walk& w, Label* l, const AffineTransform& m, unsigned opacity) {
     float k = float(px) / fontSize; // bitmap pixels per design unit
     float bw = float(cache->bitmap.width) / k, bh = float(cache->bitmap.height) / k;
     // Bitmap pixels to label space, centred on the content rect.
-    AffineTransform toLocal = translate((cs.width - bw) / 2, cs.height - (cs.height - bh) / 2).concat(scale(1 / k, -1 / k));
+    AffineTransform toLocal =
+        translate((cs.width - bw) / 2, cs.height - (cs.height - bh) / 2).concat(scale(1 / k, -1 / k));
     AffineTransform srcToPixels = m.concat(toLocal);
     pixman_box32_t box;
     {
-        Vec2 p[4] = {srcToPixels.apply(Vec2(0, 0)),
-                     srcToPixels.apply(Vec2(float(cache->bitmap.width), 0)),
+        Vec2 p[4] = {srcToPixels.apply(Vec2(0, 0)), srcToPixels.apply(Vec2(float(cache->bitmap.width), 0)),
                      srcToPixels.apply(Vec2(0, float(cache->bitmap.height))),
                      srcToPixels.apply(Vec2(float(cache->bitmap.width), float(cache->bitmap.height)))};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -253,9 +252,7 @@ void drawParticles(Walk& w, ParticleSystem* ps, const AffineTransform& m, unsign
 std::vector<Vec2> radialFan(float w, float h, const Vec2& mid, float percentage, bool reverse) {
     Vec2 c(std::clamp(mid.x, 0.0f, 1.0f) * w, std::clamp(mid.y, 0.0f, 1.0f) * h);
     float sweep = percentage / 100.0f * 2 * kPi;
-    auto dirAt = [&](float theta) {
-        return Vec2(reverse ? -std::sin(theta) : std::sin(theta), std::cos(theta));
-    };
+    auto dirAt = [&](float theta) { return Vec2(reverse ? -std::sin(theta) : std::sin(theta), std::cos(theta)); };
     auto angleOf = [&](const Vec2& p) {
         float dx = p.x - c.x, dy = p.y - c.y;
         float a = std::atan2(reverse ? -dx : dx, dy);
@@ -278,7 +275,8 @@ std::vector<Vec2> radialFan(float w, float h, const Vec2& mid, float percentage,
     }
     std::sort(corners.begin(), corners.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Vec2> fan = {c, hitEdge(dirAt(0))};
-    for (const auto& [a, k] : corners) fan.push_back(k);
+    for (const auto& [a, k] : corners)
+        fan.push_back(k);
     fan.push_back(hitEdge(dirAt(sweep)));
     return fan;
 }
@@ -329,7 +327,8 @@ void drawProgressTimer(Walk& w, ProgressTimer* pt, const AffineTransform& m, uns
         fan = {Vec2(r.getMinX() * cw, r.getMinY() * ch), Vec2(r.getMaxX() * cw, r.getMinY() * ch),
                Vec2(r.getMaxX() * cw, r.getMaxY() * ch), Vec2(r.getMinX() * cw, r.getMaxY() * ch)};
     }
-    for (Vec2& p : fan) p = m.apply(p);
+    for (Vec2& p : fan)
+        p = m.apply(p);
     drawTextureRect(w, s->getTexture(), rect, s->isFlipX(), s->isFlipY(), m, tint, s->getBlendFunc(),
                     fan.empty() ? nullptr : &fan);
 }
@@ -343,8 +342,8 @@ void drawRenderTexture(Walk& w, RenderTexture* rt, const AffineTransform& m, uns
     pixman_image_t* img =
         pixman_image_create_bits(render::kPixelFormat, pw, ph, reinterpret_cast<uint32_t*>(px.data()), pw * 4);
     const Size& cs = rt->getContentSize();
-    AffineTransform toLocal = pictureToLocal(cs.width, cs.height, false, false)
-                                  .concat(scale(cs.width / float(pw), cs.height / float(ph)));
+    AffineTransform toLocal =
+        pictureToLocal(cs.width, cs.height, false, false).concat(scale(cs.width / float(pw), cs.height / float(ph)));
     drawPicture(w.dst, nullptr, img, pw, ph, m.concat(toLocal), tintOf(rt->getColor(), opacity),
                 BlendFunc::premultiplied(), nullptr);
     pixman_image_unref(img);
@@ -413,9 +412,11 @@ void visit(Walk& w, Node* n, const AffineTransform& parentPixels, unsigned paren
     }
 
     size_t i = 0;
-    for (; i < order->size() && (*order)[i]->getZOrder() < 0; ++i) visit(w, (*order)[i], m, passDown);
+    for (; i < order->size() && (*order)[i]->getZOrder() < 0; ++i)
+        visit(w, (*order)[i], m, passDown);
     drawSelf(w, n, m, opacity);
-    for (; i < order->size(); ++i) visit(w, (*order)[i], m, passDown);
+    for (; i < order->size(); ++i)
+        visit(w, (*order)[i], m, passDown);
 
     if (clipped) w.dst.setClip(savedClip);
 }
@@ -446,7 +447,8 @@ void drawTurningPage(render::Surface& frame, Scene* page, const AffineTransform&
     float pw = float(W) * f;
     if (pw < 0.5f || !page) return;
     std::vector<uint8_t> pixels(size_t(W) * size_t(H) * 4, 0);
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
     {
         render::Surface s(pixels.data(), W, H);
         render::drawTree(s, page, worldToPixels, AffineTransform::identity());

@@ -26,7 +26,8 @@ std::vector<std::string> split(const std::string& line, char sep) {
     std::vector<std::string> out;
     std::stringstream ss(line);
     std::string part;
-    while (std::getline(ss, part, sep)) out.push_back(part);
+    while (std::getline(ss, part, sep))
+        out.push_back(part);
     if (!line.empty() && line.back() == sep) out.emplace_back();
     return out;
 }
@@ -44,11 +45,13 @@ std::vector<std::string> expand(const std::string& pattern, const std::string& r
             int a = std::stoi(ab[0]), b = std::stoi(ab[1]);
             std::vector<std::string> next;
             for (const std::string& n : names)
-                for (int v = a; v <= b; ++v) next.push_back(n + std::to_string(v));
+                for (int v = a; v <= b; ++v)
+                    next.push_back(n + std::to_string(v));
             names.swap(next);
             ++i;
         } else {
-            for (std::string& n : names) n += pattern[i];
+            for (std::string& n : names)
+                n += pattern[i];
         }
     }
     return names;
@@ -75,7 +78,8 @@ Manifest readManifest() {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty() || line[0] == '#') continue;
             auto cols = split(line, '\t');
-            while (!cols.empty() && cols.back().empty()) cols.pop_back();
+            while (!cols.empty() && cols.back().empty())
+                cols.pop_back();
             if (cols.size() < 5) {
                 m.problems.push_back(f.filename().string() + ":" + std::to_string(no) + " has too few columns");
                 continue;
@@ -116,7 +120,8 @@ Required requiredNames(const Manifest& m) {
             req.problems.push_back("no manifest row gives the range of \"" + name + "\"");
             continue;
         }
-        for (const std::string& n : expand(name, it->second)) req.pictures.push_back(n);
+        for (const std::string& n : expand(name, it->second))
+            req.pictures.push_back(n);
     }
     return req;
 }

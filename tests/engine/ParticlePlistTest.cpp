@@ -21,7 +21,8 @@ std::string plist(const std::vector<std::pair<std::string, std::string>>& keys) 
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [k, v] : keys) s += "\t<key>" + k + "</key>\n\t" + v + "\n";
+    for (const auto& [k, v] : keys)
+        s += "\t<key>" + k + "</key>\n\t" + v + "\n";
     return s + "</dict>\n</plist>\n";
 }
 std::string real(double v) { return "<real>" + std::to_string(v) + "</real>"; }
@@ -72,7 +73,8 @@ std::string base64(const std::string& raw) {
         }
     }
     if (bits > 0) out += kAlphabet[(acc << (6 - bits)) & 63];
-    while (out.size() % 4) out += '=';
+    while (out.size() % 4)
+        out += '=';
     return out;
 }
 
@@ -301,14 +303,16 @@ TEST_F(ParticleTest, RadiusModeCirclesTheCentre) {
                                          {"rotatePerSecond", real(90)}}));
     frames(30);
     ASSERT_GT(ps->getParticleCount(), 10u);
-    for (const auto& p : ps->particles()) EXPECT_NEAR(std::hypot(p.pos.x, p.pos.y), 150, 0.5);
+    for (const auto& p : ps->particles())
+        EXPECT_NEAR(std::hypot(p.pos.x, p.pos.y), 150, 0.5);
 }
 
 TEST_F(ParticleTest, TexturesComeFromThePackThenTheEmbeddedPictureThenADot) {
     ASSERT_TRUE(rendertest::solidImage(9, 9, rendertest::Rgba{255, 255, 255, 255}).saveToPng(folder.file("dot.png")));
     ASSERT_TRUE(rendertest::solidImage(5, 7, rendertest::Rgba{255, 255, 255, 255}).saveToPng(folder.file("e.png")));
     std::ifstream in(folder.file("e.png"), std::ios::binary);
-    std::string embedded = base64(gzip(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+    std::string embedded =
+        base64(gzip(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
     auto withTexture = [&](const std::string& file, const std::string& data) {
         std::vector<std::pair<std::string, std::string>> keys = {{"maxParticles", integer(10)},
                                                                  {"textureFileName", text(file)}};

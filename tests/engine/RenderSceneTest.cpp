@@ -320,9 +320,8 @@ TEST_F(RenderScene, LabelAlignmentPlacesShortLinesInTheBox) {
         TextAlignment align;
         bool nearLeft, nearRight; // where the short first line's ink lies
     };
-    const Case cases[] = {{TextAlignment::Left, true, false},
-                          {TextAlignment::Right, false, true},
-                          {TextAlignment::Center, false, false}};
+    const Case cases[] = {
+        {TextAlignment::Left, true, false}, {TextAlignment::Right, false, true}, {TextAlignment::Center, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.align));
         scene->removeAllChildren();
@@ -356,12 +355,9 @@ TEST_F(RenderScene, RadialProgressShowsTheSweptWedge) {
         bool topRight, bottomRight, bottomLeft, topLeft;
     };
     const Case cases[] = {
-        {25, false, true, false, false, false},
-        {50, false, true, true, false, false},
-        {75, false, true, true, true, false},
-        {25, true, false, false, false, true},
-        {0, false, false, false, false, false},
-        {100, false, true, true, true, true},
+        {25, false, true, false, false, false}, {50, false, true, true, false, false},
+        {75, false, true, true, true, false},   {25, true, false, false, false, true},
+        {0, false, false, false, false, false}, {100, false, true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.percentage << "%" << (c.reverse ? " reversed" : ""));
@@ -414,7 +410,8 @@ TEST(RenderBlend, GlPairsMapToTheirOperators) {
         {{F::DstColor, F::Zero}, PIXMAN_OP_MULTIPLY},
         {{F::SrcColor, F::DstColor}, PIXMAN_OP_OVER}, // no pixman twin: normal blending
     };
-    for (const Case& c : cases) EXPECT_EQ(render::pixmanOperatorFor(c.f), c.op);
+    for (const Case& c : cases)
+        EXPECT_EQ(render::pixmanOperatorFor(c.f), c.op);
 }
 
 TEST_F(RenderScene, AdditiveBlendBrightens) {

@@ -69,7 +69,8 @@ TEST_F(RenderTextureTest, EraseBlendRemovesPaintWhereTheStampIsOpaque) {
     brush->setColor(Color3B(220, 29, 65));
     brush->setBlendFunc(kPaint);
     rt->begin();
-    for (float x = 20; x <= 80; x += 1) stamp(x, 50);
+    for (float x = 20; x <= 80; x += 1)
+        stamp(x, 50);
     rt->end();
     ASSERT_TRUE(near(at(50, 50), Rgba{220, 29, 65, 255}));
     brush->setBlendFunc(kErase);
