@@ -4,6 +4,9 @@
 #include "MakeupTestSupport.h"
 #include "Quenlit_Vistra_Brundo_Main_Screen.h"
 #include "view_selection.h"
+#include "engine/JavaGlue.h"
+
+#include <functional>
 
 class StudioVisitsTest : public StudioTest {
 protected:
@@ -90,4 +93,37 @@ TEST_F(StudioVisitsTest, ChoicesStayUntilTheHomeScreenResetsThem) {
     tap(dress, garmentThumbPosition(10, 7));
     EXPECT_EQ(Top_var, 0);
     EXPECT_EQ(image(dress->topSprite), "DressUp_top_ (1).png");
+}
+
+TEST_F(StudioTest, EachStudioScreenReportsItselfAndHidesThePromotion) {
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"ZorabelQuenlitVistraBrundo_DressUp", [this] { openDressUp(); }},
+        {"ZorabelQuenlitVistraBrundo_MakeupView", [this] { openMakeup(); }},
+        {"ZorabelQuenlitVistraBrundo_Dressup_paging",
+         [this] {
+             openDressUp();
+             session->javaGlue().clearCalls();
+             tap(dress, dressup::kWingsButton);
+         }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        session->javaGlue().clearCalls();
+        s.open();
+        std::vector<std::string> methods, screensSent;
+        for (const eng::JavaCall& c : session->javaGlue().calls()) {
+            methods.push_back(c.method);
+            if (c.method == "sendScreen" && !c.args.empty()) screensSent.push_back(c.args.front());
+        }
+        EXPECT_EQ(screensSent, std::vector<std::string>{s.name});
+        const auto popup = std::find(methods.begin(), methods.end(), "mainScreenFalse");
+        const auto more = std::find(methods.begin(), methods.end(), "hideMore");
+        EXPECT_NE(popup, methods.end());
+        EXPECT_NE(more, methods.end());
+        EXPECT_LT(popup - methods.begin(), more - methods.begin());
+    }
 }
