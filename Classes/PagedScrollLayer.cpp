@@ -110,7 +110,8 @@ void PagedScrollLayer::touchEnded(eng::Touch* t, eng::Event*) {
 }
 
 void PagedScrollLayer::runPageMove(float x) {
-    // Intended: a running move is not stopped; a new one or the finger adds to it.
+    // Intended: a running move is not stopped first; the engine lets the newer move
+    // take over, and the finger adds to whichever move runs.
     runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.3f, eng::Vec2(x, 0))));
 }
 
