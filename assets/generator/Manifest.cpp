@@ -55,7 +55,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool parseColour(const std::string& s, PictureSpec& spec) {
+bool parseColour(const std::string& s, PictureSpec& pic) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     uint8_t v[4] = {0, 0, 0, 255};
     for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
@@ -63,10 +63,10 @@ bool parseColour(const std::string& s, PictureSpec& spec) {
         if (hi < 0 || lo < 0) return false;
         v[k] = uint8_t(hi * 16 + lo);
     }
-    spec.r = v[0];
-    spec.g = v[1];
-    spec.b = v[2];
-    spec.a = v[3];
+    pic.r = v[0];
+    pic.g = v[1];
+    pic.b = v[2];
+    pic.a = v[3];
     return true;
 }
 
@@ -172,19 +172,19 @@ void parseManifest(const std::string& text, const std::string& fileName, std::ma
                  std::to_string(cols.size()));
             continue;
         }
-        PictureSpec spec;
+        PictureSpec pic;
         long w = 0, h = 0;
         if (!parseInt(cols[1], 1, kMaxSide, w) || !parseInt(cols[2], 1, kMaxSide, h)) {
             fail("width and height must be whole numbers 1.." + std::to_string(kMaxSide));
             continue;
         }
-        spec.width = int(w);
-        spec.height = int(h);
-        if (!parseShape(cols[3], spec.shape)) {
+        pic.width = int(w);
+        pic.height = int(h);
+        if (!parseShape(cols[3], pic.shape)) {
             fail("unknown shape \"" + cols[3] + "\" (rect, round, circle, frame, none)");
             continue;
         }
-        if (!parseColour(cols[4], spec)) {
+        if (!parseColour(cols[4], pic)) {
             fail("bad colour \"" + cols[4] + "\" (want #RRGGBB or #RRGGBBAA)");
             continue;
         }
@@ -194,14 +194,14 @@ void parseManifest(const std::string& text, const std::string& fileName, std::ma
             fail(why);
             continue;
         }
-        spec.origin = where;
+        pic.origin = where;
         for (const std::string& n : names) {
             if (!isSafeFileName(n)) {
                 fail("unsafe file name \"" + n + "\" (no '/', no \"..\", no leading '.')");
                 continue;
             }
-            spec.name = n;
-            out[n] = spec;
+            pic.name = n;
+            out[n] = pic;
         }
     }
 }

@@ -76,42 +76,42 @@ std::vector<uint32_t> codePoints(const std::string& s) {
 
 } // namespace
 
-Canvas drawPicture(const PictureSpec& spec, TextPrinter* text) {
+Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
     Canvas c;
-    c.width = spec.width;
-    c.height = spec.height;
+    c.width = pic.width;
+    c.height = pic.height;
     c.rgba.assign(size_t(c.width) * size_t(c.height) * 4, 0);
-    if (spec.shape == Shape::None) return c;
+    if (pic.shape == Shape::None) return c;
     const float w = float(c.width), h = float(c.height);
-    const Shape outline = spec.shape == Shape::Frame ? Shape::Rect : spec.shape;
+    const Shape outline = pic.shape == Shape::Frame ? Shape::Rect : pic.shape;
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
             float d = insideDistance(outline, x + 0.5f, y + 0.5f, w, h);
             float cover = clamp01(d + 0.5f);
-            if (spec.shape == Shape::Frame) cover *= clamp01(kFrameWidth + 0.5f - d);
+            if (pic.shape == Shape::Frame) cover *= clamp01(kFrameWidth + 0.5f - d);
             if (cover <= 0) continue;
             float edge = clamp01(kBorder + 0.5f - d);
             uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
-            p[0] = uint8_t(std::lround(spec.r + (darker(spec.r) - spec.r) * edge));
-            p[1] = uint8_t(std::lround(spec.g + (darker(spec.g) - spec.g) * edge));
-            p[2] = uint8_t(std::lround(spec.b + (darker(spec.b) - spec.b) * edge));
+            p[0] = uint8_t(std::lround(pic.r + (darker(pic.r) - pic.r) * edge));
+            p[1] = uint8_t(std::lround(pic.g + (darker(pic.g) - pic.g) * edge));
+            p[2] = uint8_t(std::lround(pic.b + (darker(pic.b) - pic.b) * edge));
             // The border stays opaque so that translucent pictures still show their outline.
-            float alpha = (spec.a / 255.0f) * (1 - edge) + edge;
+            float alpha = (pic.a / 255.0f) * (1 - edge) + edge;
             p[3] = uint8_t(std::lround(255 * cover * alpha));
         }
     }
     if (text && text->ok()) {
         uint8_t tr = 255, tg = 255, tb = 255;
-        float lum = 0.299f * spec.r + 0.587f * spec.g + 0.114f * spec.b;
-        if (spec.shape == Shape::Frame) {
-            tr = darker(spec.r);
-            tg = darker(spec.g);
-            tb = darker(spec.b);
-        } else if (lum > 140 || spec.a < 128) {
+        float lum = 0.299f * pic.r + 0.587f * pic.g + 0.114f * pic.b;
+        if (pic.shape == Shape::Frame) {
+            tr = darker(pic.r);
+            tg = darker(pic.g);
+            tb = darker(pic.b);
+        } else if (lum > 140 || pic.a < 128) {
             tr = tg = tb = 30;
         }
-        int margin = int(kBorder) + 3 + (spec.shape == Shape::Circle ? std::min(c.width, c.height) / 7 : 0);
-        text->printCentred(c, spec.name, tr, tg, tb, margin);
+        int margin = int(kBorder) + 3 + (pic.shape == Shape::Circle ? std::min(c.width, c.height) / 7 : 0);
+        text->printCentred(c, pic.name, tr, tg, tb, margin);
     }
     return c;
 }

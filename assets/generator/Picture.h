@@ -17,7 +17,7 @@ struct Canvas {
 
 class TextPrinter; // FreeType face, may be absent
 
-Canvas drawPicture(const PictureSpec& spec, TextPrinter* text);
+Canvas drawPicture(const PictureSpec& pic, TextPrinter* text);
 
 // PNG bytes of the canvas (8-bit RGBA, fixed settings, so the same canvas always gives
 // the same bytes). False when libpng reports an error.

@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
     // Drawing is independent per picture: spread it over a few threads, each with its
     // own FreeType face, then write in name order.
     std::vector<const PictureSpec*> specs;
-    for (const auto& [name, spec] : pictures)
-        specs.push_back(&spec);
+    for (const auto& [name, pic] : pictures)
+        specs.push_back(&pic);
     std::vector<std::vector<uint8_t>> pngs(specs.size());
     std::vector<char> encoded(specs.size(), 0);
     std::atomic<size_t> nextJob{0};
@@ -149,19 +149,19 @@ int main(int argc, char** argv) {
     std::set<std::string> produced;
     size_t written = 0;
     for (size_t i = 0; i < specs.size(); ++i) {
-        const PictureSpec& spec = *specs[i];
+        const PictureSpec& pic = *specs[i];
         if (!encoded[i]) {
-            errors.push_back(spec.origin + ": cannot encode " + spec.name);
+            errors.push_back(pic.origin + ": cannot encode " + pic.name);
             continue;
         }
         bool wrote = false;
-        fs::path target = fs::path(outDir) / spec.name;
+        fs::path target = fs::path(outDir) / pic.name;
         if (!writeIfChanged(target, std::string(pngs[i].begin(), pngs[i].end()), wrote)) {
             std::cerr << "assetgen: cannot write " << target.string() << "\n";
             return 1;
         }
         written += wrote;
-        produced.insert(spec.name);
+        produced.insert(pic.name);
     }
 
     if (!particleDir.empty()) {
