@@ -11,7 +11,6 @@
 #include "PassThroughMenu.h"
 #include "SettingPanel.h"
 #include "demoClass.h"
-#include "view_selection.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
@@ -24,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "view_selection.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ struct DefaultOutfit {
 };
 // Indexed by Character_Selected - 1.
 const DefaultOutfit kDefaultOutfits[6] = {
-    {1, 1, 1, 1, 1, 1},     {8, 7, 5, 12, 2, 2},  {21, 21, 3, 13, 2, 5},
-    {26, 26, 5, 14, 7, 7},  {16, 16, 5, 15, 2, 3}, {11, 11, 3, 11, 2, 4},
+    {1, 1, 1, 1, 1, 1},    {8, 7, 5, 12, 2, 2},   {21, 21, 3, 13, 2, 5},
+    {26, 26, 5, 14, 7, 7}, {16, 16, 5, 15, 2, 3}, {11, 11, 3, 11, 2, 4},
 };
 
 const DefaultOutfit& defaultOutfit() {
@@ -90,7 +90,8 @@ bool DressUp::init() {
     setTouchEnabled(true);
     setKeypadEnabled(true);
 
-    for (int i = 0; i <= 6; ++i) complete_dressup[i] = false;
+    for (int i = 0; i <= 6; ++i)
+        complete_dressup[i] = false;
 
     expressionReady = true;
     schedule(&DressUp::LiveExpression, 3.0f);
@@ -260,8 +261,8 @@ bool DressUp::init() {
     setScaleX(1.1f);
     setScaleY(0.85f);
 
-    menuButton = eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png",
-                                            [this](eng::Ref*) { method_level(); });
+    menuButton =
+        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
     menuButton->setScale(avg);
     menuButton->setTag(1001);
     menuButtonMenu = eng::Menu::create(menuButton);
@@ -313,7 +314,8 @@ void DressUp::openClothingPopup(const GarmentSlot& slot) {
     // A choice made less than a second ago still has its delayed close pending; the
     // new opening wins, or that close would hide this popup and leave popup_open at 1.
     for (eng::Layer* l : {popupContainer, dressPanel, topPanel, bottomPanel, shoesPanel})
-        while (l && l->getActionByTag(kDelayedCloseTag)) l->stopActionByTag(kDelayedCloseTag);
+        while (l && l->getActionByTag(kDelayedCloseTag))
+            l->stopActionByTag(kDelayedCloseTag);
 
     popupContainer->setScale(1);
     popupContainer->setTouchEnabled(true);
@@ -582,9 +584,15 @@ void DressUp::closeBtn() {
 void DressUp::LiveExpression(float) {
     if (!expressionReady) return;
     switch (pickIdleExpression()) {
-    case 0: Happy_Expression_Left(); break;
-    case 1: Happy_Expression_Right(); break;
-    default: Normal_Expression(); break;
+    case 0:
+        Happy_Expression_Left();
+        break;
+    case 1:
+        Happy_Expression_Right();
+        break;
+    default:
+        Normal_Expression();
+        break;
     }
 }
 

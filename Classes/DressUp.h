@@ -85,8 +85,7 @@ public:
     // --- members ---------------------------------------------------------------
     eng::Sprite* background;
     eng::Sprite *body, *face, *eyelids, *eyeBack;
-    eng::Sprite *backHairSprite, *frontHairSprite, *topSprite, *dressSprite, *bottomSprite, *shoesSprite,
-        *wingsSprite;
+    eng::Sprite *backHairSprite, *frontHairSprite, *topSprite, *dressSprite, *bottomSprite, *shoesSprite, *wingsSprite;
     eng::Sprite *blushSprite, *earringSprite, *eyeLashSprite, *eyeShadowSprite, *lipsSprite;
     eng::Sprite *irisA, *irisB;
     eng::Sprite* stars[4];

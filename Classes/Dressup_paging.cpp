@@ -8,7 +8,6 @@
 #include "GoogleAnalytics.h"
 #include "PagedScrollLayer.h"
 #include "demoClass.h"
-#include "view_selection.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -19,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "view_selection.h"
 
 namespace {
 
@@ -66,8 +66,10 @@ bool Dressup_paging::init() {
 
     if (wing_flag) {
         eng::AudioEngine::getInstance()->playEffect("now choose a wings .mp3");
-        for (int s = 1; s <= kPerPage; ++s) thumbSlots[size_t(s - 1)] = at(kSlots[s - 1]);
-        for (int p = 1; p <= kPages; ++p) wingPages[size_t(p - 1)] = eng::Layer::create();
+        for (int s = 1; s <= kPerPage; ++s)
+            thumbSlots[size_t(s - 1)] = at(kSlots[s - 1]);
+        for (int p = 1; p <= kPages; ++p)
+            wingPages[size_t(p - 1)] = eng::Layer::create();
         for (int n = 1; n <= kWings; ++n) {
             eng::Sprite* thumb = eng::Sprite::create(numbered("Thumb1_WINGS_%d.png", n));
             thumb->setScale(avg);
@@ -159,9 +161,8 @@ void Dressup_paging::wing_method(int n) {
     if (n < kWings) {
         eng::AudioEngine* audio = eng::AudioEngine::getInstance();
         audio->playEffect("5. sparkle for shoe.mp3");
-        static const char* const praise[5] = {"looking very nice .mp3", "looking very preety .mp3",
-                                              "nice choice .mp3", "it's looking very beatiful .mp3",
-                                              "it's so beautiful.mp3"};
+        static const char* const praise[5] = {"looking very nice .mp3", "looking very preety .mp3", "nice choice .mp3",
+                                              "it's looking very beatiful .mp3", "it's so beautiful.mp3"};
         audio->playEffect(praise[arc4random() % 5u]);
         complete_dressup[5] = true;
         wingParticle = eng::ParticleSystem::create("click_parti.plist");

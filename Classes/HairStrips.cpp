@@ -142,17 +142,38 @@ int HairStrips::itemNumber(eng::Ref* item) {
 void playRandomPraise() {
     const char* line = nullptr;
     switch (arc4random() % 25u) {
-    case 0: line = "amazing .mp3"; break;
-    case 2: line = "beautiful .mp3"; break;
-    case 4: line = "fantastic .mp3"; break;
-    case 6: line = "good job .mp3"; break;
-    case 8: line = "looks cool .mp3"; break;
-    case 12: line = "mind blowing .mp3"; break;
-    case 14: line = "preety .mp3"; break;
-    case 16: line = "wonderful .mp3"; break;
-    case 21: line = "looks so good .mp3"; break;
-    case 24: line = "wow.mp3"; break;
-    default: break;
+    case 0:
+        line = "amazing .mp3";
+        break;
+    case 2:
+        line = "beautiful .mp3";
+        break;
+    case 4:
+        line = "fantastic .mp3";
+        break;
+    case 6:
+        line = "good job .mp3";
+        break;
+    case 8:
+        line = "looks cool .mp3";
+        break;
+    case 12:
+        line = "mind blowing .mp3";
+        break;
+    case 14:
+        line = "preety .mp3";
+        break;
+    case 16:
+        line = "wonderful .mp3";
+        break;
+    case 21:
+        line = "looks so good .mp3";
+        break;
+    case 24:
+        line = "wow.mp3";
+        break;
+    default:
+        break;
     }
     if (line) eng::AudioEngine::getInstance()->playEffect(line);
 }

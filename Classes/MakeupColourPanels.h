@@ -20,8 +20,8 @@ struct ColourCategory {
     void (MakeupView::*setter)(int);
     eng::Sprite* MakeupView::*layer;
     eng::Sprite* MakeupView::*secondLayer; // the other iris, else null
-    const char* wornPattern;  // "%d" is the colour number
-    const char* firstPicture; // the none/default look
+    const char* wornPattern;               // "%d" is the colour number
+    const char* firstPicture;              // the none/default look
     const char* thumbPattern;
     const char* nonePicture;
     std::array<eng::Sprite*, MakeupView::kColours> MakeupView::*thumbs;

@@ -12,7 +12,6 @@
 #include "PassThroughMenu.h"
 #include "SettingPanel.h"
 #include "demoClass.h"
-#include "view_selection.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
@@ -25,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "view_selection.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ bool MakeupView::init() {
     setKeypadEnabled(true);
 
     const float avg = POSAVG();
-    menuButton = eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png",
-                                            [this](eng::Ref*) { method_level(); });
+    menuButton =
+        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
     menuButton->setScale(avg);
     menuButton->setTag(1001);
     menuButtonMenu = eng::Menu::create(menuButton);
@@ -125,14 +125,16 @@ void MakeupView::setSprites() {
     hairCloseButton = sprite(hairSubPanel, "makeup_cancle-button.png", at(670, 562), 15);
     stripBackings[0] = sprite(hairSubPanel, "Makeup_Subpanel.png", at(391, 381), 15);
     stripBackings[1] = sprite(hairSubPanel, "Makeup_Subpanel.png", at(387, 212), 15);
-    for (eng::Sprite* b : stripBackings) b->setScale(1.1f * sx, sy);
+    for (eng::Sprite* b : stripBackings)
+        b->setScale(1.1f * sx, sy);
 
     body = sprite(this, "Makeup_Character.png", at(388, 520), 2);
     eyeBack = sprite(this, "Makeup_character_back_eye.png", at(388, 684), 1);
 
     backHairSprite = eng::Sprite::create("makeup_hair_3.png");
     frontHairSprite = eng::Sprite::create("makeup_haircut_1.png");
-    for (eng::Sprite* s : {backHairSprite, frontHairSprite}) s->setScale(sx, sy);
+    for (eng::Sprite* s : {backHairSprite, frontHairSprite})
+        s->setScale(sx, sy);
     backHairSprite->setPosition(at(387, 635));
     addChild(backHairSprite, 6);
     if (int n = chosen(hair_no, 50)) {
@@ -195,8 +197,7 @@ void MakeupView::createScrollview() {
 
     for (int k = 0; k < kCategories; ++k) {
         const std::string pic = numbered("Makeup_panelObj%d.png", k + 1);
-        eng::MenuItemImage* item =
-            eng::MenuItemImage::create(pic, pic, [this](eng::Ref* r) { clickOnObj(r); });
+        eng::MenuItemImage* item = eng::MenuItemImage::create(pic, pic, [this](eng::Ref* r) { clickOnObj(r); });
         item->setScale(avg);
         item->setTag(1001 + k);
         categoryItems[size_t(k)] = item;
@@ -371,9 +372,15 @@ void MakeupView::clickOnHairCut(eng::Ref* item) {
 void MakeupView::LiveExpression(float) {
     if (!expressionReady) return;
     switch (pickIdleExpression()) {
-    case 0: Happy_Expression_Left(); break;
-    case 1: Happy_Expression_Right(); break;
-    default: Normal_Expression(); break;
+    case 0:
+        Happy_Expression_Left();
+        break;
+    case 1:
+        Happy_Expression_Right();
+        break;
+    default:
+        Normal_Expression();
+        break;
     }
 }
 

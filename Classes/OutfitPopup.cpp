@@ -19,26 +19,81 @@
 #include "engine/Sprite.h"
 
 const GarmentSlot kGarmentSlots[kGarmentSlotCount] = {
-    {"dress", &Dress_var, 1, 0, &DressUp::dressSprite, "DressUp_dress_ (%d).png", "Thumb_dress_thumb_ (%d).png",
-     &DressUp::dressPanel, &DressUp::dressLock, &DressUp::dressThumbs, &DressUp::dressMenus, &DressUp::dressBurst,
-     1000, 10, GarmentLook::Dress, 1.2f, "2.sparkle for top.mp3",
+    {"dress",
+     &Dress_var,
+     1,
+     0,
+     &DressUp::dressSprite,
+     "DressUp_dress_ (%d).png",
+     "Thumb_dress_thumb_ (%d).png",
+     &DressUp::dressPanel,
+     &DressUp::dressLock,
+     &DressUp::dressThumbs,
+     &DressUp::dressMenus,
+     &DressUp::dressBurst,
+     1000,
+     10,
+     GarmentLook::Dress,
+     1.2f,
+     "2.sparkle for top.mp3",
      {"wow preety .mp3", "very beautiful .mp3", "nice choice .mp3", "awesome .mp3", "preetiest .mp3"},
      "choose a dress.mp3"},
-    {"top", &Top_var, 2, 1, &DressUp::topSprite, "DressUp_top_ (%d).png", "Thumb_top_thumb_ (%d).png",
-     &DressUp::topPanel, &DressUp::topLock, &DressUp::topThumbs, &DressUp::topMenus, &DressUp::topBurst, 2000, 10,
-     GarmentLook::TopAndBottom, 1.0f, "4.sparkle for full dress.mp3",
+    {"top",
+     &Top_var,
+     2,
+     1,
+     &DressUp::topSprite,
+     "DressUp_top_ (%d).png",
+     "Thumb_top_thumb_ (%d).png",
+     &DressUp::topPanel,
+     &DressUp::topLock,
+     &DressUp::topThumbs,
+     &DressUp::topMenus,
+     &DressUp::topBurst,
+     2000,
+     10,
+     GarmentLook::TopAndBottom,
+     1.0f,
+     "4.sparkle for full dress.mp3",
      {"wow .mp3", "beautiful .mp3", "looking very preety .mp3", "awesome .mp3", "looking very nice .mp3"},
      "choose a top for her .mp3"},
-    {"bottom", &Bottom_var, 3, 2, &DressUp::bottomSprite, "DressUp_bottom_ (%d).png",
-     "Thumb_bottom_thumb_ (%d).png", &DressUp::bottomPanel, &DressUp::bottomLock, &DressUp::bottomThumbs,
-     &DressUp::bottomMenus, &DressUp::bottomBurst, 3000, 10, GarmentLook::TopAndBottom, 1.0f,
+    {"bottom",
+     &Bottom_var,
+     3,
+     2,
+     &DressUp::bottomSprite,
+     "DressUp_bottom_ (%d).png",
+     "Thumb_bottom_thumb_ (%d).png",
+     &DressUp::bottomPanel,
+     &DressUp::bottomLock,
+     &DressUp::bottomThumbs,
+     &DressUp::bottomMenus,
+     &DressUp::bottomBurst,
+     3000,
+     10,
+     GarmentLook::TopAndBottom,
+     1.0f,
      "3.sparkle for bottom.mp3",
      {"amazing pattern .mp3", "it's so beautiful.mp3", "it's looking very beatiful .mp3", "wow preety .mp3",
       "nice choice .mp3"},
      "select the skirt .mp3"},
-    {"shoes", &Shoes_var, 4, 3, &DressUp::shoesSprite, "DressUp_shoes_ (%d).png", "Thumb_shoes_thumb_ (%d).png",
-     &DressUp::shoesPanel, &DressUp::shoesLock, &DressUp::shoesThumbs, &DressUp::shoesMenus, &DressUp::shoesBurst,
-     4000, 20, GarmentLook::Shoes, 1.0f, "5. sparkle for shoe.mp3",
+    {"shoes",
+     &Shoes_var,
+     4,
+     3,
+     &DressUp::shoesSprite,
+     "DressUp_shoes_ (%d).png",
+     "Thumb_shoes_thumb_ (%d).png",
+     &DressUp::shoesPanel,
+     &DressUp::shoesLock,
+     &DressUp::shoesThumbs,
+     &DressUp::shoesMenus,
+     &DressUp::shoesBurst,
+     4000,
+     20,
+     GarmentLook::Shoes,
+     1.0f,
+     "5. sparkle for shoe.mp3",
      {"great color.mp3", "very beautiful .mp3", "awesome .mp3", "wow .mp3", "preetiest .mp3"},
      "select the footwear .mp3"},
 };
@@ -67,10 +122,9 @@ eng::Vec2 garmentThumbPosition(int itemCount, int n) {
 
 void DressUp::Create_All_Panel() {
     using Handler = void (DressUp::*)(eng::Ref*);
-    static const Handler handlers[kGarmentSlotCount] = {&DressUp::Dress_Thumb_Panel_Touch,
-                                                        &DressUp::Top_Thumb_Panel_Touch,
-                                                        &DressUp::Bottom_Thumb_Panel_Touch,
-                                                        &DressUp::Shoes_Thumb_Panel_Touch};
+    static const Handler handlers[kGarmentSlotCount] = {
+        &DressUp::Dress_Thumb_Panel_Touch, &DressUp::Top_Thumb_Panel_Touch, &DressUp::Bottom_Thumb_Panel_Touch,
+        &DressUp::Shoes_Thumb_Panel_Touch};
     const float sx = POSX(), sy = POSY();
     for (int s = 0; s < kGarmentSlotCount; ++s) {
         const GarmentSlot& slot = kGarmentSlots[s];
@@ -86,8 +140,8 @@ void DressUp::Create_All_Panel() {
         menus.assign(size_t(slot.itemCount), nullptr);
         const Handler handler = handlers[s];
         for (int n = 1; n <= slot.itemCount; ++n) {
-            eng::MenuItemImage* item = eng::MenuItemImage::create(numbered(slot.thumbPattern, n), "",
-                                                                  [this, handler](eng::Ref* r) { (this->*handler)(r); });
+            eng::MenuItemImage* item = eng::MenuItemImage::create(
+                numbered(slot.thumbPattern, n), "", [this, handler](eng::Ref* r) { (this->*handler)(r); });
             item->setScale(sx, sy);
             thumbs[size_t(n - 1)] = item;
             PassThroughMenu* menu = PassThroughMenu::create(item, nullptr);
@@ -143,8 +197,8 @@ void DressUp::garmentThumbTapped(const GarmentSlot& slot, eng::Ref* sender) {
 
     for (eng::Layer* closing : {popupContainer, this->*slot.panel}) {
         closing->setTouchEnabled(false);
-        eng::Action* close = closing->runAction(
-            eng::Sequence::create({eng::DelayTime::create(1.0f), eng::ScaleTo::create(0.f, 0.f)}));
+        eng::Action* close =
+            closing->runAction(eng::Sequence::create({eng::DelayTime::create(1.0f), eng::ScaleTo::create(0.f, 0.f)}));
         close->setTag(kDelayedCloseTag);
     }
 

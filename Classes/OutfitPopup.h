@@ -21,7 +21,7 @@ enum class GarmentLook { Dress, TopAndBottom, Shoes };
 
 struct GarmentSlot {
     const char* name;
-    int* choice;      // Dress_var, Top_var, Bottom_var, Shoes_var
+    int* choice;       // Dress_var, Top_var, Bottom_var, Shoes_var
     int preValueIndex; // entry of preValue holding the item last chosen
     int completeIndex; // entry of complete_dressup
     eng::Sprite* DressUp::*worn;

@@ -2,9 +2,9 @@
 // The dress-up scene's places in its own layer coordinates and the few gestures the
 // tests repeat (choosing a garment, a back hair, wings).
 #include "OutfitPopup.h"
+#include "PassThroughMenu.h"
 #include "SettingPanel.h"
 #include "StudioTestSupport.h"
-#include "PassThroughMenu.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 

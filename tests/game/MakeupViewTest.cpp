@@ -30,7 +30,8 @@ TEST_F(StudioTest, MakeupFreshVisitShowsEveryFirstPicture) {
     EXPECT_EQ(image(makeup->earringSprite), "Makeup_earing.png");
     EXPECT_FALSE(makeup->hairSubPanel->isVisible());
     EXPECT_FALSE(makeup->dimmer->isVisible());
-    for (eng::Layer* p : makeup->colourPanels) EXPECT_EQ(p->getPosition(), eng::Vec2(50000, 50000));
+    for (eng::Layer* p : makeup->colourPanels)
+        EXPECT_EQ(p->getPosition(), eng::Vec2(50000, 50000));
     EXPECT_FALSE(isPopupOpen);
     EXPECT_EQ(Makeup_particleViewComplete != nullptr, true);
     // The front background is added last: drawn above the earrings and front hair of equal z.
@@ -132,7 +133,9 @@ TEST_F(MakeupTest, AColourThumbnailPutsItsPictureOnAndClosesThePanel) {
         tap(makeup, colourThumbPosition(n));
         EXPECT_EQ(*c.global, n);
         EXPECT_EQ(image(faceLayer(makeup, c.k)), pic(c.worn, n));
-        if (c.k == 1) EXPECT_EQ(image(makeup->irisB), pic(c.worn, n));
+        if (c.k == 1) {
+            EXPECT_EQ(image(makeup->irisB), pic(c.worn, n));
+        }
         EXPECT_TRUE(makeup->*kColourCategoryTable[c.k - 1].done);
         EXPECT_FALSE(makeup->panelOpen[size_t(c.k)]);
         EXPECT_FALSE(isPopupOpen);
@@ -176,12 +179,9 @@ struct NoneCase {
 
 TEST_F(MakeupTest, TheNoneThumbnailRestoresTheFaceButKeepsTheStoredColour) {
     session->wait(1.8f);
-    const NoneCase cases[] = {{1, 2, {"tap button.mp3", "2. sparkle for eye color.mp3"}},
-                              {2, 0, {}},
-                              {3, 0, {}},
-                              {4, 0, {}},
-                              {5, 2, {"tap button.mp3", "5.sparkle for eyelashes.mp3"}},
-                              {6, 0, {}}};
+    const NoneCase cases[] = {
+        {1, 2, {"tap button.mp3", "2. sparkle for eye color.mp3"}}, {2, 0, {}}, {3, 0, {}}, {4, 0, {}},
+        {5, 2, {"tap button.mp3", "5.sparkle for eyelashes.mp3"}},  {6, 0, {}}};
     for (const NoneCase& c : cases) {
         const ColourCategory& cat = kColourCategoryTable[c.k - 1];
         SCOPED_TRACE(cat.name);
@@ -208,7 +208,8 @@ TEST_F(MakeupTest, TheNoneThumbnailRestoresTheFaceButKeepsTheStoredColour) {
 
 TEST_F(MakeupTest, ABackHairAndEverySixColoursCompleteAndANewBackHairCompletesAgain) {
     session->wait(1.8f);
-    for (int k = 1; k <= 6; ++k) chooseColour(k, k);
+    for (int k = 1; k <= 6; ++k)
+        chooseColour(k, k);
     session->wait(0.2f);
     EXPECT_FALSE(stored("level3_view"));
 

@@ -10,7 +10,8 @@ struct Clock {
     unsigned long start;
     float now() const { return float(s.frame() - start) / 60.f; }
     void until(float t) {
-        while (now() + 1e-4f < t) s.tick();
+        while (now() + 1e-4f < t)
+            s.tick();
     }
 };
 } // namespace
@@ -19,7 +20,8 @@ class FaceTest : public StudioTest {
 protected:
     void openDressUpWithQueue(std::initializer_list<uint32_t> picks) {
         eng::Random::instance().clearQueue();
-        for (uint32_t p : picks) eng::Random::instance().queue(p);
+        for (uint32_t p : picks)
+            eng::Random::instance().queue(p);
         openDressUp();
         clock = std::make_unique<Clock>(Clock{*session, session->frame() - 1});
         homeA = dress->irisAHome.x;

@@ -16,8 +16,8 @@ template <class T> void expectApart(const std::vector<T*>& nodes, const char* wh
 } // namespace
 
 TEST_F(DressUpTest, ClothingGridsSideButtonsAndStripsDoNotOverlap) {
-    expectApart(std::vector<eng::Sprite*>{dress->hairButton, dress->topButton, dress->bottomButton,
-                                          dress->dressButton, dress->shoesButton, dress->wingsButton},
+    expectApart(std::vector<eng::Sprite*>{dress->hairButton, dress->topButton, dress->bottomButton, dress->dressButton,
+                                          dress->shoesButton, dress->wingsButton},
                 "side buttons");
     for (int s = 0; s < kGarmentSlotCount; ++s) {
         tap(dress, dressup::kSideButtons[s]);

@@ -3,8 +3,8 @@
 #include "DressUpTestSupport.h"
 #include "MakeupTestSupport.h"
 #include "Quenlit_Vistra_Brundo_Main_Screen.h"
-#include "view_selection.h"
 #include "engine/JavaGlue.h"
+#include "view_selection.h"
 
 #include <functional>
 
@@ -74,7 +74,8 @@ TEST_F(StudioVisitsTest, ChoicesStayUntilTheHomeScreenResetsThem) {
     EXPECT_EQ(image(dress->backHairSprite), "Hair_3.png");
     EXPECT_EQ(image(dress->lipsSprite), "DressUp_lips_ (5).png");
     // Every visit starts with nothing counted.
-    for (int i = 0; i <= 6; ++i) EXPECT_FALSE(complete_dressup[i]);
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_FALSE(complete_dressup[i]);
 
     // The picker's back key returns home, which resets the choices.
     leaveByMenuButton(dress);
