@@ -223,8 +223,10 @@ json dumpState(const std::string& dataDir) {
     j["log"] = eng::Log::instance().lines();
 
     json defaults = json::object();
-    for (const auto& [key, value] : eng::UserDefault::getInstance()->all())
-        std::visit([&](auto v) { defaults[key] = v; }, value);
+    for (const auto& entry : eng::UserDefault::getInstance()->all()) {
+        const std::string& key = entry.first;
+        std::visit([&](auto v) { defaults[key] = v; }, entry.second);
+    }
     j["defaults"] = std::move(defaults);
     j["globals"] = dumpGlobals();
     j["files"] = listFiles(dataDir);
