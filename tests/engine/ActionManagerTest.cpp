@@ -108,6 +108,7 @@ TEST_F(ActionManagerTest, ActionsWaitOffSceneAndKeepTheirTargetAlive) {
     using Probe = Counted<eng::Node>;
     auto* n = eng::createZeroFilled<Probe>();
     ProbeAction* a = probe(10);
+    a->retain();
     n->runAction(a);
     frames(5);
     EXPECT_EQ(a->steps, 0);
@@ -115,6 +116,7 @@ TEST_F(ActionManagerTest, ActionsWaitOffSceneAndKeepTheirTargetAlive) {
     scene->addChild(n);
     frames(10);
     EXPECT_EQ(a->steps, 10);
+    a->release();
     n->removeFromParent();
     frame();
     EXPECT_EQ(Probe::live(), 0);
