@@ -15,7 +15,7 @@ jobs="${JOBS:-6}"
 export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac || echo /usr/bin/javac)")")")}"
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DGAME_SANITIZE=ON -DGAME_BENCH=OFF >/dev/null || exit 1
-cmake --build "$build" -j"$(nproc)" --target host >/dev/null || exit 1
+cmake --build "$build" -j"$(nproc)" --target host >"${TMPDIR:-/tmp}/monkey-build.log" 2>&1 || { tail -n 30 "${TMPDIR:-/tmp}/monkey-build.log"; exit 1; }
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
