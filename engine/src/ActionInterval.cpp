@@ -28,10 +28,18 @@ Vec2 stackedPosition(Node* target, Vec2& start, Vec2& previous, const Vec2& offs
     previous = target->getPosition();
     return previous;
 }
-// The move each node currently follows. Only compared, never dereferenced.
-std::unordered_map<const Node*, const MoveBy*>& leadingMoves() {
-    static std::unordered_map<const Node*, const MoveBy*> moves;
+// The moves running on each node; an entry leaves when its move stops or dies.
+std::unordered_map<const Node*, std::vector<MoveBy*>>& runningMoves() {
+    static std::unordered_map<const Node*, std::vector<MoveBy*>> moves;
     return moves;
+}
+
+void forgetMove(const Node* target, const MoveBy* move) {
+    auto it = runningMoves().find(target);
+    if (it == runningMoves().end()) return;
+    auto& v = it->second;
+    v.erase(std::remove(v.begin(), v.end(), move), v.end());
+    if (v.empty()) runningMoves().erase(it);
 }
 } // namespace
 
@@ -52,30 +60,35 @@ MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
 MoveBy* MoveBy::reverse() const { return create(m_duration, Vec2(-m_delta.x, -m_delta.y)); }
 
 void MoveBy::startWithTarget(Node* t) {
+    if (m_registeredOn) forgetMove(m_registeredOn, this);
     ActionInterval::startWithTarget(t);
     m_start = m_previous = t->getPosition();
-    if (t) leadingMoves()[t] = this;
+    m_superseded = false;
+    m_registeredOn = t;
+    if (t) runningMoves()[t].push_back(this);
 }
 
-bool MoveBy::isLeadingMove() const {
-    if (!m_target) return false;
-    auto it = leadingMoves().find(m_target);
-    return it != leadingMoves().end() && it->second == this;
+void MoveBy::supersedeRunningMoves(Node* t) {
+    auto it = runningMoves().find(t);
+    if (it == runningMoves().end()) return;
+    for (MoveBy* m : it->second)
+        if (m != this) m->m_superseded = true;
 }
 
 void MoveBy::update(float t) {
-    // A superseded move leaves the node where it is and lets the newer move act.
-    if (!isLeadingMove()) return;
+    // A superseded move leaves the node where it is and lets the move-to act.
+    if (!m_target || m_superseded) return;
     stackedPosition(m_target, m_start, m_previous, m_delta * t);
 }
 
 void MoveBy::stop() {
-    if (isLeadingMove()) leadingMoves().erase(m_target);
+    if (m_registeredOn) forgetMove(m_registeredOn, this);
+    m_registeredOn = nullptr;
     ActionInterval::stop();
 }
 
 MoveBy::~MoveBy() {
-    if (isLeadingMove()) leadingMoves().erase(m_target);
+    if (m_registeredOn) forgetMove(m_registeredOn, this);
 }
 
 MoveTo* MoveTo::create(float d, const Vec2& pos) {
@@ -94,6 +107,8 @@ MoveTo* MoveTo::clone() const { return create(m_duration, m_end); }
 void MoveTo::startWithTarget(Node* t) {
     MoveBy::startWithTarget(t);
     m_delta = m_end - t->getPosition();
+    // A move-to names where the node ends, so it takes over from the moves running.
+    supersedeRunningMoves(t);
 }
 
 // --- JumpBy / JumpTo ----------------------------------------------------------

@@ -69,11 +69,14 @@ struct TwoMovesCase {
 };
 
 const TwoMovesCase kTwoMoves[] = {
-    // A node follows one move at a time: the later move supersedes the earlier one.
+    // Move-bys add up.
     {"SameMoveByTwice", [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); },
-     [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); }, 60, Vec2(100, 0)},
+     [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); }, 60, Vec2(200, 0)},
     {"MoveByOnEachAxisWithOtherLengths", [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); },
-     [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, 50)); }, 60, Vec2(0, 50)},
+     [] { return (FiniteTimeAction*)MoveBy::create(0.5f, Vec2(0, 50)); }, 60, Vec2(100, 50)},
+    // A move-to takes over from a running move-by.
+    {"MoveToAfterMoveBy", [] { return (FiniteTimeAction*)MoveBy::create(1, Vec2(100, 0)); },
+     [] { return (FiniteTimeAction*)MoveTo::create(0.5f, Vec2(0, 50)); }, 60, Vec2(0, 50)},
     // The salon's shower: a one-unit lift and a 35-unit move-to started together end 35 up.
     {"TwoMoveTosStartedTogether", [] { return (FiniteTimeAction*)MoveTo::create(0.3f, Vec2(0, 1)); },
      [] { return (FiniteTimeAction*)MoveTo::create(0.3f, Vec2(0, 35)); }, 18, Vec2(0, 35)},
@@ -112,15 +115,32 @@ TEST_F(ActionStackTest, JumpRidesOnPositionSetByTheGame) {
 
 } // namespace
 
-// A move superseded half way stays where it was left; the newer move starts from there.
+// A move superseded half way stays where it was left; the move-to starts from there.
 TEST_F(ActionStackTest, SupersededMoveStopsWhereItIs) {
     Node* n = addNode(Vec2(0, 0));
     n->runAction(MoveBy::create(1, Vec2(100, 0)));
     frames(30);
-    n->runAction(MoveBy::create(0.5f, Vec2(0, 40)));
+    n->runAction(MoveTo::create(0.5f, Vec2(50, 40)));
     frames(30);
     EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
     EXPECT_NEAR(n->getPositionY(), 40, 1e-3f);
     frames(30);
     EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
+}
+
+// A glance that starts while the previous one is still returning: the move-bys add
+// up, so the iris is back home once both have finished.
+TEST_F(ActionStackTest, OverlappingGlancesReturnHome) {
+    Node* iris = addNode(Vec2(384, 893));
+    auto glance = [](float dx) {
+        return Sequence::create({MoveBy::create(0.2f, Vec2(dx, 0)), DelayTime::create(1.5f),
+                                 MoveBy::create(0.2f, Vec2(-dx, 0))});
+    };
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        iris->runAction(glance(cycle % 2 ? 3.f : -3.f));
+        frames(108); // 1.8 s: the next glance starts 0.1 s before this one is back
+    }
+    frames(120);
+    EXPECT_NEAR(iris->getPositionX(), 384, 1e-3f);
+    EXPECT_NEAR(iris->getPositionY(), 893, 1e-3f);
 }

@@ -3,11 +3,12 @@
 // are stackable. Each step first adds to its start point whatever moved the target
 // since its own previous step (another action, the finger), then sets
 // start + its own offset. So a jump in place bounces a node that a move is sliding,
-// and a move runs on while the finger drags the node. A node follows one move at a
-// time, though: starting a MoveBy/MoveTo on a node supersedes the move already
-// running on it (that one stops acting where it is), so a second move-to started
-// together with a first ends at its own target. MoveTo computes its offset from the
-// position at the moment it is run. Scale, rotation, opacity and colour actions are
+// a move runs on while the finger drags the node, and two move-bys add up (a glance
+// that starts while the last one is still returning leaves the eyes where they
+// belong). A move-to names where the node ends, though: starting one supersedes the
+// moves already running on the node (they stop acting where they are), so a second
+// move-to started together with a first ends at its own target. MoveTo computes its
+// offset from the position at the moment it is run. Scale, rotation, opacity and colour actions are
 // not stackable: each sets its own value, so of two running on one node the one
 // stepped last in a frame shows.
 #include <initializer_list>
@@ -31,11 +32,15 @@ public:
     void update(float t) override;
     void stop() override;
     ~MoveBy() override;
-    // True while this is the move the target follows (not superseded by a later one).
-    bool isLeadingMove() const;
+    // True once a move-to started later on the same node has taken over.
+    bool isSuperseded() const { return m_superseded; }
 
 protected:
+    // Marks every other move running on t as superseded.
+    void supersedeRunningMoves(Node* t);
     Vec2 m_delta, m_start, m_previous;
+    Node* m_registeredOn = nullptr;
+    bool m_superseded = false;
 };
 
 // Moves the target to `pos` over d seconds; the offset is pos minus the position
