@@ -11,6 +11,7 @@
 namespace eng {
 class AudioEngine {
 public:
+    // One recorded call; `frame` is the director's frame count when it was made.
     struct Call {
         unsigned long frame = 0;
         std::string call; // "playBackgroundMusic", "playEffect", "stopEffect", ...
@@ -19,19 +20,26 @@ public:
         unsigned id = 0;
         float volume = -1; // -1 when the call has no volume
     };
+    // The process-wide audio engine.
     static AudioEngine* getInstance();
     // The music track; the recorded state keeps the file until stopBackgroundMusic().
     void playBackgroundMusic(const std::string& file, bool loop = false);
+    // Stops the music; the current track becomes "".
     void stopBackgroundMusic();
+    // Music volume 0..1 (clamped; NaN counts as 0), 1 at start.
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const { return m_musicVolume; }
     // Returns the new effect's id. A looped effect plays until it or all effects stop.
     unsigned playEffect(const std::string& file, bool loop = false);
+    // Stops one effect by id; an unknown id is ignored (still recorded).
     void stopEffect(unsigned id);
+    // Stops every effect, looped ones included.
     void stopAllEffects();
+    // Effects volume 0..1 (clamped), 1 at start.
     void setEffectsVolume(float v);
     float getEffectsVolume() const { return m_effectsVolume; }
 
+    // The current music track ("" when none) and whether it loops.
     const std::string& getMusicFile() const { return m_musicFile; }
     bool isMusicLooping() const { return m_musicLoop; }
     // Effects started and not stopped (looped ones stay until stopped).

@@ -8,6 +8,7 @@
 namespace eng {
 class FileUtils {
 public:
+    // The process-wide file locator.
     static FileUtils* getInstance();
     // Folders searched in order for assets; a trailing '/' is added where missing.
     void setSearchPaths(const std::vector<std::string>& dirs);
@@ -19,6 +20,7 @@ public:
     bool isFileExist(const std::string& fullPath) const;
     // The writable folder, with a trailing '/'; "" until set.
     std::string getWritablePath() const;
+    // Sets the writable folder (a trailing '/' is added); "" means none.
     void setWritablePath(const std::string& dir);
     // True when `name` is a safe relative name (no "..", not absolute, not empty).
     static bool isSafeRelativeName(const std::string& name);

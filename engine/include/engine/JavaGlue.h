@@ -9,6 +9,7 @@
 
 namespace eng {
 
+// One recorded outward call; `frame` is the director's frame count when it was made.
 struct JavaCall {
     unsigned long frame = 0;
     std::string classPath, method, signature;
@@ -47,9 +48,11 @@ public:
                           const std::vector<std::string>& args) override;
     std::string getCurrentLanguageCode() override { return m_language; }
 
+    // The device language code it reports ("en" at start).
     void setLanguageCode(const std::string& c) { m_language = c; }
     // Marks a method ("class.method" or "class.*" for the whole class) as absent.
     void setMissing(const std::string& classDotMethod);
+    // Every call made (lookups that failed are not calls), in order.
     const std::vector<JavaCall>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     // The class path whose multitouchon/multitouchoff drive the GL view.

@@ -7,9 +7,11 @@
 #include <vector>
 
 namespace eng {
+// Android log priorities, with Android's numbers.
 enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
 class Log {
 public:
+    // The process-wide log.
     static Log& instance();
     // printf-style free text; one call is one line.
     void debug(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -19,6 +21,7 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
     // When on, each new line is also written to stderr.
     void setEcho(bool on) { m_echo = on; }
+    // Forgets every line (a fresh process).
     void reset() { m_lines.clear(); }
     // Keeps at most this many lines so a long run stays bounded: when full, the oldest
     // tenth is dropped at once.

@@ -6,6 +6,7 @@
 namespace eng {
 class MessageBox {
 public:
+    // One box; `frame` is the director's frame count when it was shown.
     struct Entry {
         unsigned long frame;
         std::string title, text;
@@ -14,6 +15,7 @@ public:
     static void show(const std::string& text, const std::string& title);
     // Every box since the last reset, in order.
     static const std::vector<Entry>& shown();
+    // Forgets every box (a fresh process).
     static void reset();
 };
 } // namespace eng

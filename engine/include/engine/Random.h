@@ -8,6 +8,7 @@
 namespace eng {
 class Random {
 public:
+    // The process-wide generator.
     static Random& instance();
     // Restarts the stream from `s` (any value, 0 included); queued values stay queued.
     void seed(uint64_t s);
@@ -17,6 +18,7 @@ public:
     float nextFloat();
     // Values returned by the next calls, in order, before the stream resumes.
     void queue(uint32_t v) { m_queued.push_back(v); }
+    // Drops the values still queued.
     void clearQueue() { m_queued.clear(); }
 
 private:

@@ -17,6 +17,7 @@
 namespace eng {
 class UserDefault {
 public:
+    // The process-wide store.
     static UserDefault* getInstance();
     // Getters return `def` when the key is absent or holds another type.
     bool getBoolForKey(const std::string& key, bool def = false);
@@ -33,8 +34,10 @@ public:
     const std::map<std::string, Value>& all();
     // Forgets the in-memory copy; the next access reloads from the writable folder.
     void purge();
-    // Parses store text; false (and an empty map) on malformed input.
+    // Parses store text; false (an empty map and a reason in `error`) on malformed
+    // input: bad XML, another root, an unknown element, a missing key, a bad value.
     static bool parse(const std::string& text, std::map<std::string, Value>& out, std::string& error);
+    // The file text for these values (what flush() writes).
     static std::string serialize(const std::map<std::string, Value>& values);
     static constexpr const char* kFileName = "UserDefault.xml";
     // Files larger than this are treated as corrupt.
