@@ -32,7 +32,7 @@ TEST_F(SalonTest, HeadHasItsRootsAndDefaultStyle) {
         {false, 80, 548.74f, 584.83f, 171.82692f, 1.0f, 2},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE((r.front ? "F" : "B") + std::to_string(r.index));
+        SCOPED_TRACE(std::string(r.front ? "F" : "B").append(std::to_string(r.index)));
         eng::Sprite* s = r.front ? salon->FrontHair[r.index] : salon->BackHair[r.index];
         EXPECT_FLOAT_EQ(s->getPositionX(), r.x);
         EXPECT_FLOAT_EQ(s->getPositionY(), r.y);
