@@ -20,7 +20,7 @@ bash "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
 
 if [ -f "$root/tools/run-monkey.sh" ]; then
   echo "== monkey"
-  bash "$root/tools/run-monkey.sh" "$root/build-asan/host"
+  MONKEY_BUILD_DIR="$root/build-asan" bash "$root/tools/run-monkey.sh"
 fi
 if [ -f "$root/tools/run-fuzz.sh" ]; then
   echo "== fuzz"
