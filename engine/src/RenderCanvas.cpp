@@ -132,16 +132,18 @@ std::vector<pixman_triangle_t> trianglesFor(const std::vector<Vec2>& fan, const 
 
 struct TintedCopy {
     uint32_t key = 0;
+    uint64_t lastUse = 0;
     std::vector<uint8_t> pixels;
     pixman_image_t* image = nullptr;
 };
 
-// What the renderer keeps on a texture: its pixman image and a few tinted copies.
+// What the renderer keeps on a texture: its pixman image and its tinted or mirrored
+// copies, the ones in use.
 struct TextureData {
     const uint8_t* pixels = nullptr;
     int w = 0, h = 0;
     pixman_image_t* image = nullptr;
-    std::vector<TintedCopy> tinted; // most recent last
+    std::vector<TintedCopy> tinted;
     ~TextureData() {
         if (image) pixman_image_unref(image);
         for (TintedCopy& t : tinted)
@@ -149,17 +151,48 @@ struct TextureData {
     }
 };
 
-constexpr size_t kTintedCopies = 4;
+// Copies per texture: each strand of the salon may wear its own dye, so a texture can
+// be drawn in hundreds of tints in one frame; the byte budget keeps large pictures to
+// a few copies.
+constexpr size_t kMinCopies = 4, kMaxCopies = 512;
+constexpr size_t kCopyBytesBudget = size_t(24) << 20;
 
-void tintInto(pixman_image_t* src, int w, int h, const Tint& tint, pixman_image_t* dst) {
+// Which way a copy is mirrored, so that the draw maps it with positive scales (pixman's
+// fast scaled paths take no mirrored mapping).
+struct Mirror {
+    bool x = false, y = false;
+    bool any() const { return x || y; }
+};
+
+// Copies `src` (w x h) into `dst`, mirrored as asked and with its rgb multiplied by the
+// tint. Whole pixels move, so the copy is exact.
+void tintInto(pixman_image_t* src, int w, int h, const Tint& tint, Mirror mirror, pixman_image_t* dst) {
     // SRC with a component-alpha mask multiplies each channel: rgb by the tint, alpha by 1.
-    pixman_color_t c = pixmanColour(tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, 1.0f);
-    pixman_image_t* mask = pixman_image_create_solid_fill(&c);
-    pixman_image_set_component_alpha(mask, 1);
-    pixman_image_set_transform(src, nullptr);
+    pixman_image_t* mask = nullptr;
+    if (!tint.isWhite()) {
+        pixman_color_t c = pixmanColour(tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, 1.0f);
+        mask = pixman_image_create_solid_fill(&c);
+        pixman_image_set_component_alpha(mask, 1);
+    }
+    if (mirror.any()) {
+        pixman_transform t;
+        pixman_transform_init_identity(&t);
+        if (mirror.x) {
+            t.matrix[0][0] = -pixman_fixed_1;
+            t.matrix[0][2] = pixman_int_to_fixed(w);
+        }
+        if (mirror.y) {
+            t.matrix[1][1] = -pixman_fixed_1;
+            t.matrix[1][2] = pixman_int_to_fixed(h);
+        }
+        pixman_image_set_transform(src, &t);
+    } else {
+        pixman_image_set_transform(src, nullptr);
+    }
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
-    pixman_image_unref(mask);
+    if (mask) pixman_image_unref(mask);
 }
 
 // Scratch for tinted pictures that are not cached (render textures, particles of
@@ -167,6 +200,62 @@ void tintInto(pixman_image_t* src, int w, int h, const Tint& tint, pixman_image_
 std::vector<uint8_t>& scratchPixels() {
     static std::vector<uint8_t> s;
     return s;
+}
+
+// Operators for which a transparent source pixel leaves the destination as it is, so
+// skipping pixels the picture cannot reach changes nothing.
+bool leavesDestOutsideSource(pixman_op_t op) {
+    return op == PIXMAN_OP_OVER || op == PIXMAN_OP_ADD || op == PIXMAN_OP_OUT_REVERSE;
+}
+
+// The x range (pixel edges) the convex polygon `q` covers within rows [y0, y1]; false
+// when it misses the band.
+bool spanInBand(const Vec2 (&q)[4], float y0, float y1, float& xMin, float& xMax) {
+    xMin = 1e30f;
+    xMax = -1e30f;
+    auto take = [&](float x) {
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& a = q[i];
+        const Vec2& b = q[(i + 1) % 4];
+        float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (hi < y0 || lo > y1) continue;
+        if (hi - lo < 1e-6f) {
+            take(a.x);
+            take(b.x);
+            continue;
+        }
+        auto xAt = [&](float y) { return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
+        take(xAt(std::clamp(y0, lo, hi)));
+        take(xAt(std::clamp(y1, lo, hi)));
+    }
+    return xMin <= xMax;
+}
+
+// A turned picture covers a fraction of its bounding box (a thin strand at 45 degrees,
+// a seventh), and pixman samples every pixel of the box it is given. So the box is
+// composited in bands of rows, each only as wide as the picture (grown by a source
+// pixel for bilinear's reach, and a pixel more for rounding) within them. The source
+// transform stays anchored at the box's corner, so every pixel drawn samples exactly as
+// it would in one composite of the whole box; the pixels left out would have sampled
+// transparency, which `op` must leave alone.
+void compositeCovered(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, Surface& dst,
+                      const AffineTransform& srcToPixels, float w, float h, const pixman_box32_t& box) {
+    const Vec2 q[4] = {srcToPixels.apply(Vec2(-1, -1)), srcToPixels.apply(Vec2(w + 1, -1)),
+                       srcToPixels.apply(Vec2(w + 1, h + 1)), srcToPixels.apply(Vec2(-1, h + 1))};
+    constexpr int kBandRows = 8;
+    for (int32_t y = box.y1; y < box.y2; y += kBandRows) {
+        const int32_t yEnd = std::min(box.y2, y + kBandRows);
+        float xMin, xMax;
+        if (!spanInBand(q, float(y), float(yEnd), xMin, xMax)) continue;
+        const int32_t x0 = std::max(box.x1, int32_t(std::floor(std::max(xMin, float(box.x1) - 2))) - 1);
+        const int32_t x1 = std::min(box.x2, int32_t(std::ceil(std::min(xMax, float(box.x2) + 2))) + 1);
+        if (x1 <= x0) continue;
+        pixman_image_composite32(op, source, mask, dst.image(), x0 - box.x1, y - box.y1, 0, 0, x0, y, x1 - x0,
+                                 yEnd - y);
+    }
 }
 
 } // namespace
@@ -255,28 +344,38 @@ pixman_image_t* textureImage(Texture2D* tex) {
     return data->image;
 }
 
-// A tinted copy of a texture, kept on the texture for the few tints in use.
-static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint) {
+// A tinted and/or mirrored copy of a texture, kept on the texture for the tints in use;
+// the least recently used one goes when the texture's budget is full.
+static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint, Mirror mirror) {
     pixman_image_t* plain = textureImage(tex);
     if (!plain) return nullptr;
     auto* data = static_cast<TextureData*>(tex->rendererData.get());
-    uint32_t key = (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
-    for (size_t i = 0; i < data->tinted.size(); ++i) {
-        if (data->tinted[i].key == key) {
-            std::rotate(data->tinted.begin() + long(i), data->tinted.begin() + long(i) + 1, data->tinted.end());
-            return data->tinted.back().image;
+    // Only which copy is reused depends on this count, never what is drawn.
+    static uint64_t useCount = 0;
+    ++useCount;
+    const uint32_t key = (uint32_t(mirror.x) << 25) | (uint32_t(mirror.y) << 24) | (uint32_t(tint.r) << 16) |
+                         (uint32_t(tint.g) << 8) | tint.b;
+    for (TintedCopy& c : data->tinted) {
+        if (c.key == key) {
+            c.lastUse = useCount;
+            return c.image;
         }
     }
-    if (data->tinted.size() >= kTintedCopies) {
-        if (data->tinted.front().image) pixman_image_unref(data->tinted.front().image);
-        data->tinted.erase(data->tinted.begin());
+    const size_t bytes = size_t(data->w) * size_t(data->h) * 4;
+    const size_t limit = std::clamp(kCopyBytesBudget / std::max<size_t>(bytes, 1), kMinCopies, kMaxCopies);
+    if (data->tinted.size() >= limit) {
+        auto oldest = std::min_element(data->tinted.begin(), data->tinted.end(),
+                                       [](const TintedCopy& a, const TintedCopy& b) { return a.lastUse < b.lastUse; });
+        if (oldest->image) pixman_image_unref(oldest->image);
+        data->tinted.erase(oldest);
     }
     TintedCopy copy;
     copy.key = key;
-    copy.pixels.assign(size_t(data->w) * size_t(data->h) * 4, 0);
+    copy.lastUse = useCount;
+    copy.pixels.assign(bytes, 0);
     copy.image = pixman_image_create_bits(kPixelFormat, data->w, data->h,
                                           reinterpret_cast<uint32_t*>(copy.pixels.data()), data->w * 4);
-    tintInto(plain, data->w, data->h, tint, copy.image);
+    tintInto(plain, data->w, data->h, tint, mirror, copy.image);
     data->tinted.push_back(std::move(copy));
     return data->tinted.back().image;
 }
@@ -309,22 +408,40 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
     // Additive drawing multiplies the tint in through a component-alpha mask, exactly;
     // other operators need a tinted copy of the picture.
     bool componentTint = tinted && op == PIXMAN_OP_ADD && !clipFan;
+    // An axis-aligned picture drawn mirrored (a sprite turned by 180 degrees, a flipped
+    // one) is drawn from a mirrored copy: pixman's scaled fast paths take only positive
+    // scales, and its general path costs several times as much per pixel.
+    Mirror mirror;
+    if (axisAligned) {
+        mirror.x = srcToPixels.a < 0;
+        mirror.y = srcToPixels.d < 0;
+    }
+    AffineTransform toPixels = srcToPixels;
+    if (mirror.any()) {
+        AffineTransform unmirror;
+        unmirror.a = mirror.x ? -1.0f : 1.0f;
+        unmirror.tx = mirror.x ? float(srcW) : 0.0f;
+        unmirror.d = mirror.y ? -1.0f : 1.0f;
+        unmirror.ty = mirror.y ? float(srcH) : 0.0f;
+        toPixels = srcToPixels.concat(unmirror);
+    }
+    const Tint copyTint = tinted && !componentTint ? tint : Tint{};
     pixman_image_t* source = src;
     pixman_image_t* scratchImage = nullptr;
-    if (tinted && !componentTint) {
+    if (!copyTint.isWhite() || mirror.any()) {
         if (tex && src == textureImage(tex)) {
-            source = tintedTextureImage(tex, tint);
+            source = tintedTextureImage(tex, copyTint, mirror);
         } else {
             std::vector<uint8_t>& buf = scratchPixels();
             buf.assign(size_t(srcW) * size_t(srcH) * 4, 0);
             scratchImage =
                 pixman_image_create_bits(kPixelFormat, srcW, srcH, reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
-            tintInto(src, srcW, srcH, tint, scratchImage);
+            tintInto(src, srcW, srcH, copyTint, mirror, scratchImage);
             source = scratchImage;
         }
         if (!source) return;
     }
-    if (!setInverse(source, srcToPixels, box, axisAligned)) {
+    if (!setInverse(source, toPixels, box, axisAligned)) {
         if (scratchImage) pixman_image_unref(scratchImage);
         return;
     }
@@ -356,7 +473,11 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         pixman_color_t c = pixmanColour(0, 0, 0, o);
         mask = pixman_image_create_solid_fill(&c);
     }
-    pixman_image_composite32(op, source, mask, dst.image(), 0, 0, 0, 0, box.x1, box.y1, bw, bh);
+    if (!axisAligned && !clipFan && leavesDestOutsideSource(op)) {
+        compositeCovered(op, source, mask, dst, toPixels, float(srcW), float(srcH), box);
+    } else {
+        pixman_image_composite32(op, source, mask, dst.image(), 0, 0, 0, 0, box.x1, box.y1, bw, bh);
+    }
     if (mask) pixman_image_unref(mask);
     if (scratchImage) pixman_image_unref(scratchImage);
 }
