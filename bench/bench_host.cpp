@@ -18,7 +18,8 @@ void BM_HostFramesHome(benchmark::State& state) {
     host::HostSession s(options());
     s.surface();
     s.wait(3);
-    for (auto _ : state) s.tick();
+    for (auto _ : state)
+        s.tick();
     state.SetItemsProcessed(int64_t(state.iterations()));
     state.SetLabel("items/s = frames/s");
 }
@@ -31,7 +32,8 @@ void BM_HostFramesPicker(benchmark::State& state) {
     s.wait(3);
     s.tapNode("image_play_button.png");
     s.wait(1.5f);
-    for (auto _ : state) s.tick();
+    for (auto _ : state)
+        s.tick();
     state.SetItemsProcessed(int64_t(state.iterations()));
     state.SetLabel("items/s = frames/s");
 }

@@ -1,8 +1,8 @@
 #include "Dump.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
 #include <typeinfo>
 
@@ -29,17 +29,20 @@ json size(const eng::Size& s) { return json::array({s.width, s.height}); }
 
 template <size_t N> json array1(const bool (&a)[N]) {
     json j = json::array();
-    for (bool v : a) j.push_back(v);
+    for (bool v : a)
+        j.push_back(v);
     return j;
 }
 template <size_t N> json array1(const int (&a)[N]) {
     json j = json::array();
-    for (int v : a) j.push_back(v);
+    for (int v : a)
+        j.push_back(v);
     return j;
 }
 json slots(const int (&a)[25][2]) {
     json j = json::array();
-    for (const auto& p : a) j.push_back(json::array({p[0], p[1]}));
+    for (const auto& p : a)
+        j.push_back(json::array({p[0], p[1]}));
     return j;
 }
 } // namespace
@@ -90,13 +93,14 @@ json dumpNode(const eng::Node* n) {
     j["color"] = json::array({n->getColor().r, n->getColor().g, n->getColor().b});
     j["visible"] = n->isVisible();
     j["shown"] = n->isShownInTree();
-    eng::Rect w = n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->getContentSize().width,
-                                                                  n->getContentSize().height));
+    eng::Rect w =
+        n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
     j["world"] = json::array({w.origin.x, w.origin.y, w.size.width, w.size.height});
     j["actions"] = n->numberOfRunningActions();
     if (const auto* label = dynamic_cast<const eng::Label*>(n)) j["text"] = label->getString();
     json kids = json::array();
-    for (const eng::Node* c : drawingOrder(n)) kids.push_back(dumpNode(c));
+    for (const eng::Node* c : drawingOrder(n))
+        kids.push_back(dumpNode(c));
     j["children"] = std::move(kids);
     return j;
 }
@@ -178,7 +182,8 @@ json dumpGlobals() {
 json listFiles(const std::string& dir) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -193,8 +198,8 @@ json dumpState(const std::string& dataDir) {
 
     eng::AudioEngine* a = eng::AudioEngine::getInstance();
     json audio;
-    audio["music"] = {{"file", a->getMusicFile()}, {"loop", a->isMusicLooping()},
-                      {"volume", a->getBackgroundMusicVolume()}};
+    audio["music"] = {
+        {"file", a->getMusicFile()}, {"loop", a->isMusicLooping()}, {"volume", a->getBackgroundMusicVolume()}};
     audio["effects_volume"] = a->getEffectsVolume();
     json calls = json::array();
     for (const auto& c : a->calls()) {

@@ -183,9 +183,11 @@ void collect(eng::Node* n, const std::string& image, std::vector<eng::Node*>& ou
     // The drawing order: children below (negative z), the node, then the rest.
     std::vector<eng::Node*> kids = drawingOrder(n);
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) collect(kids[i], image, out, inside || match);
+    for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i)
+        collect(kids[i], image, out, inside || match);
     if (counts) out.push_back(n);
-    for (; i < kids.size(); ++i) collect(kids[i], image, out, inside || match);
+    for (; i < kids.size(); ++i)
+        collect(kids[i], image, out, inside || match);
 }
 } // namespace
 
@@ -221,11 +223,16 @@ bool HostSession::isBridgeNative(const std::string& name) {
 }
 
 bool HostSession::java(const std::string& name, const std::string& arg) {
-    if (name == "ScaleMyView") native::ScaleMyView(arg);
-    else if (name == "isAdColonyAdAvailable") native::isAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") native::AdColonyVideoShown();
-    else if (name == "saveShareCallback") native::saveShareCallback();
-    else return false;
+    if (name == "ScaleMyView")
+        native::ScaleMyView(arg);
+    else if (name == "isAdColonyAdAvailable")
+        native::isAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown")
+        native::AdColonyVideoShown();
+    else if (name == "saveShareCallback")
+        native::saveShareCallback();
+    else
+        return false;
     return true;
 }
 
@@ -252,16 +259,20 @@ bool HostSession::setDefault(const std::string& key, const std::string& type, co
         return false;
     }
     auto* ud = eng::UserDefault::getInstance();
-    if (const bool* b = std::get_if<bool>(&v)) ud->setBoolForKey(key, *b);
-    else if (const int* i = std::get_if<int>(&v)) ud->setIntegerForKey(key, *i);
-    else ud->setFloatForKey(key, std::get<float>(v));
+    if (const bool* b = std::get_if<bool>(&v))
+        ud->setBoolForKey(key, *b);
+    else if (const int* i = std::get_if<int>(&v))
+        ud->setIntegerForKey(key, *i);
+    else
+        ud->setFloatForKey(key, std::get<float>(v));
     return ud->flush();
 }
 
 void HostSession::missing(const std::string& classDotMethod) { m_glue->setMissing(classDotMethod); }
 
 void HostSession::queueRandom(const std::vector<unsigned>& values) {
-    for (unsigned v : values) eng::Random::instance().queue(v);
+    for (unsigned v : values)
+        eng::Random::instance().queue(v);
 }
 
 bool HostSession::renderFrame(eng::Image& out) const {
@@ -271,7 +282,8 @@ bool HostSession::renderFrame(eng::Image& out) const {
     if (!scene) {
         // Nothing to draw yet: an opaque black frame.
         auto& px = out.pixels();
-        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        for (size_t i = 3; i < px.size(); i += 4)
+            px[i] = 255;
         return true;
     }
     eng::Renderer::renderFrame(scene, out, kDesignW, kDesignH);

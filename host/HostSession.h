@@ -20,8 +20,8 @@ class RecordingJavaGlue;
 namespace host {
 
 struct SessionOptions {
-    std::string assetDir;        // "" = the built pack
-    std::string dataDir;         // "" = a fresh temporary folder (removed at the end)
+    std::string assetDir; // "" = the built pack
+    std::string dataDir;  // "" = a fresh temporary folder (removed at the end)
     int frameWidth = 768, frameHeight = 1024;
     unsigned long long seed = 1;
     std::string language = "en"; // device language code

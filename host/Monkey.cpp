@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +47,8 @@ void writeNumber(char*& p, uint64_t v) {
         tmp[n++] = char('0' + v % 10);
         v /= 10;
     } while (v);
-    while (n) *p++ = tmp[--n];
+    while (n)
+        *p++ = tmp[--n];
 }
 
 void reportCrash(const char* what) {
@@ -56,7 +57,8 @@ void reportCrash(const char* what) {
     char buf[256];
     char* p = buf;
     auto put = [&p](const char* s) {
-        while (*s) *p++ = *s++;
+        while (*s)
+            *p++ = *s++;
     };
     put("monkey: ");
     put(what);
@@ -89,7 +91,8 @@ void installCrashReport() {
     // The sanitizer reports memory faults itself, then calls the death callback.
     signal(SIGABRT, onSignal);
 #else
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, onSignal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        signal(sig, onSignal);
 #endif
 }
 
@@ -98,7 +101,8 @@ void removeCrashReport() {
     __sanitizer_set_death_callback(nullptr);
     signal(SIGABRT, SIG_DFL);
 #else
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, SIG_DFL);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        signal(sig, SIG_DFL);
 #endif
 }
 
@@ -139,7 +143,8 @@ void gatherTargets(eng::Node* n, std::vector<Target>& out, std::vector<Target>& 
         out.push_back(t);
         if (dynamic_cast<eng::MenuItem*>(n)) items.push_back(t);
     }
-    for (eng::Node* c : drawingOrder(n)) gatherTargets(c, out, items);
+    for (eng::Node* c : drawingOrder(n))
+        gatherTargets(c, out, items);
 }
 
 class Monkey {
@@ -277,8 +282,9 @@ private:
     void drag() {
         Target t;
         eng::Vec2 from = pickTarget(t, false) ? eng::Vec2(t.x, t.y) : randomPoint();
-        eng::Vec2 to = m_rng.chance(0.5f) ? randomPoint()
-                                          : eng::Vec2(from.x + float(m_rng.range(-400, 400)), from.y + float(m_rng.range(-150, 150)));
+        eng::Vec2 to = m_rng.chance(0.5f)
+                           ? randomPoint()
+                           : eng::Vec2(from.x + float(m_rng.range(-400, 400)), from.y + float(m_rng.range(-150, 150)));
         m_s.drag(from.x, from.y, to.x, to.y, m_rng.range(1, 20));
     }
 
@@ -298,8 +304,10 @@ private:
             m_s.tick();
         }
         for (int id = 0; id < n; ++id) {
-            if (m_rng.chance(0.2f)) m_s.cancel(id, at[size_t(id)].x, at[size_t(id)].y);
-            else m_s.up(id, at[size_t(id)].x, at[size_t(id)].y);
+            if (m_rng.chance(0.2f))
+                m_s.cancel(id, at[size_t(id)].x, at[size_t(id)].y);
+            else
+                m_s.up(id, at[size_t(id)].x, at[size_t(id)].y);
             if (m_rng.chance(0.5f)) m_s.tick();
         }
         m_s.tick();
@@ -335,23 +343,47 @@ private:
         case 1: {
             std::string arg;
             switch (m_rng.below(8)) {
-            case 0: arg = ""; break;
-            case 1: arg = "abc"; break;
-            case 2: arg = "99999999999999999999"; break;
-            case 3: arg = "-5"; break;
-            case 4: arg = std::string(size_t(m_rng.range(1000, 100000)), '7'); break;
-            case 5: arg = std::string("8\0" "5", 3); break;
-            case 6: arg = "\xff\xfe garbage \x01"; break;
-            default: arg = kGood[m_rng.below(5)]; break;
+            case 0:
+                arg = "";
+                break;
+            case 1:
+                arg = "abc";
+                break;
+            case 2:
+                arg = "99999999999999999999";
+                break;
+            case 3:
+                arg = "-5";
+                break;
+            case 4:
+                arg = std::string(size_t(m_rng.range(1000, 100000)), '7');
+                break;
+            case 5:
+                arg = std::string("8\0"
+                                  "5",
+                                  3);
+                break;
+            case 6:
+                arg = "\xff\xfe garbage \x01";
+                break;
+            default:
+                arg = kGood[m_rng.below(5)];
+                break;
             }
             m_s.java("ScaleMyView", arg);
             // A bad percentage is usually followed by a good one, as a real host would send.
             if (m_rng.chance(0.8f)) m_s.java("ScaleMyView", kGood[m_rng.below(5)]);
             break;
         }
-        case 2: m_s.java("isAdColonyAdAvailable"); break;
-        case 3: m_s.java("AdColonyVideoShown"); break;
-        default: m_s.java("saveShareCallback"); break;
+        case 2:
+            m_s.java("isAdColonyAdAvailable");
+            break;
+        case 3:
+            m_s.java("AdColonyVideoShown");
+            break;
+        default:
+            m_s.java("saveShareCallback");
+            break;
         }
         ticks(1, 3);
     }
@@ -384,22 +416,32 @@ private:
             return;
         }
         int r = m_rng.below(100);
-        if (r < 28) tapTarget(true);
-        else if (r < 46) tapTarget(false);
-        else if (r < 54) tapPoint();
-        else if (r < 64) drag();
-        else if (r < 70) fingers();
-        else if (r < 73) cancelled();
-        else if (r < 83) ticks(1, 60);
+        if (r < 28)
+            tapTarget(true);
+        else if (r < 46)
+            tapTarget(false);
+        else if (r < 54)
+            tapPoint();
+        else if (r < 64)
+            drag();
+        else if (r < 70)
+            fingers();
+        else if (r < 73)
+            cancelled();
+        else if (r < 83)
+            ticks(1, 60);
         else if (r < 86) {
             m_s.back();
             ticks(1, 30);
-        } else if (r < 88) backgroundAndBack();
+        } else if (r < 88)
+            backgroundAndBack();
         else if (r < 89) {
             m_s.surface(m_s.options().frameWidth, m_s.options().frameHeight);
             ticks(1, 3);
-        } else if (r < 95) bridge();
-        else if (r < 97) hostWrites();
+        } else if (r < 95)
+            bridge();
+        else if (r < 97)
+            hostWrites();
         else {
             // A touch that starts on a node and wanders off it.
             Target t;
@@ -522,7 +564,8 @@ bool runMonkey(HostSession& session, const MonkeyOptions& opt, std::ostream& out
     out << "seed: " << opt.seed << "\n";
     out << "events: " << r.events << "\n";
     out << "screens visited: " << r.screens.size() << "\n";
-    for (const auto& [cls, n] : r.screens) out << cls << " " << n << "\n";
+    for (const auto& [cls, n] : r.screens)
+        out << cls << " " << n << "\n";
     out << "frames run: " << r.frames << "\n";
     out.flush();
     if (!r.ok) {

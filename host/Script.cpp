@@ -150,7 +150,8 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
     size_t i = 0;
     const size_t n = line.size();
     for (;;) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         if (i >= n || line[i] == '#') return true;
         std::string word;
         if (line[i] == '"') {
@@ -208,8 +209,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
     return true;
 }
 
-bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx,
-               ScriptError& err) {
+bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx, ScriptError& err) {
     auto fail = [&](const ScriptCommand& c, const std::string& msg) {
         err = {c.line, c.name + ": " + msg};
         return false;
@@ -221,27 +221,42 @@ bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const
         const auto& w = c.words;
         const auto& x = c.numbers;
         auto f = [&](size_t i) { return float(x[i]); };
-        if (c.name == "tick") s.tick(int(x[0]));
-        else if (c.name == "wait") s.tick(HostSession::framesFor(x[0]));
-        else if (c.name == "tap") s.tap(f(0), f(1));
-        else if (c.name == "down") s.down(int(x[0]), f(1), f(2));
-        else if (c.name == "move") s.move(int(x[0]), f(1), f(2));
-        else if (c.name == "up") s.up(int(x[0]), f(1), f(2));
-        else if (c.name == "cancel") s.cancel(int(x[0]), f(1), f(2));
-        else if (c.name == "drag") s.drag(f(0), f(1), f(2), f(3), int(x[4]));
+        if (c.name == "tick")
+            s.tick(int(x[0]));
+        else if (c.name == "wait")
+            s.tick(HostSession::framesFor(x[0]));
+        else if (c.name == "tap")
+            s.tap(f(0), f(1));
+        else if (c.name == "down")
+            s.down(int(x[0]), f(1), f(2));
+        else if (c.name == "move")
+            s.move(int(x[0]), f(1), f(2));
+        else if (c.name == "up")
+            s.up(int(x[0]), f(1), f(2));
+        else if (c.name == "cancel")
+            s.cancel(int(x[0]), f(1), f(2));
+        else if (c.name == "drag")
+            s.drag(f(0), f(1), f(2), f(3), int(x[4]));
         else if (c.name == "tapnode") {
             if (!s.tapNode(w[0], int(x[0])))
                 return fail(c, "no shown node with the picture \"" + w[0] + "\"" +
                                    (x[0] > 1 ? " (number " + std::to_string(int(x[0])) + ")" : ""));
-        } else if (c.name == "back") s.back();
-        else if (c.name == "pause") s.pause();
-        else if (c.name == "resume") s.resume();
-        else if (c.name == "surface") s.surface(int(x[0]), int(x[1]));
-        else if (c.name == "java") s.java(w[0], w.size() > 1 ? w[1] : "");
+        } else if (c.name == "back")
+            s.back();
+        else if (c.name == "pause")
+            s.pause();
+        else if (c.name == "resume")
+            s.resume();
+        else if (c.name == "surface")
+            s.surface(int(x[0]), int(x[1]));
+        else if (c.name == "java")
+            s.java(w[0], w.size() > 1 ? w[1] : "");
         else if (c.name == "default") {
             if (!s.setDefault(w[0], w[1], w[2])) return fail(c, "the store could not be written");
-        } else if (c.name == "missing") s.missing(w[0]);
-        else if (c.name == "random") s.queueRandom(std::vector<unsigned>(c.values.begin(), c.values.end()));
+        } else if (c.name == "missing")
+            s.missing(w[0]);
+        else if (c.name == "random")
+            s.queueRandom(std::vector<unsigned>(c.values.begin(), c.values.end()));
         else if (c.name == "shot") {
             std::string path = w[0];
             if (!ctx.shotsDir.empty() && path.front() != '/') path = ctx.shotsDir + "/" + path;

@@ -40,7 +40,9 @@ void pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: g.quit = true; break;
+        case SDL_QUIT:
+            g.quit = true;
+            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) native::onBackPressed();
             break;
@@ -59,7 +61,8 @@ void pump() {
                 native::onTouchesEnd(0, float(e.button.x), float(e.button.y));
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -96,7 +99,8 @@ bool openWindow(HostSession& s) {
 }
 
 void runWindow(HostSession& s) {
-    while (!g.quit) s.tick();
+    while (!g.quit)
+        s.tick();
 }
 
 void closeWindow(HostSession& s) {

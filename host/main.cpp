@@ -17,10 +17,9 @@
 
 namespace {
 
-const char* kUsage =
-    "usage: host [--script FILE|-] [--assets DIR] [--data DIR] [--frame WxH] [--seed N]\n"
-    "            [--lang CODE] [--shots DIR] [--dump FILE] [--window] [--tracker ID]\n"
-    "            [--echo-log] [--monkey N]\n";
+const char* kUsage = "usage: host [--script FILE|-] [--assets DIR] [--data DIR] [--frame WxH] [--seed N]\n"
+                     "            [--lang CODE] [--shots DIR] [--dump FILE] [--window] [--tracker ID]\n"
+                     "            [--echo-log] [--monkey N]\n";
 
 int usage(const std::string& msg) {
     std::fprintf(stderr, "host: %s\n%s", msg.c_str(), kUsage);
@@ -35,8 +34,7 @@ bool parseUnsigned(const std::string& s, unsigned long long& out) {
 bool parseFrame(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     unsigned long long a = 0, b = 0;
-    if (x == std::string::npos || !parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b))
-        return false;
+    if (x == std::string::npos || !parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b)) return false;
     if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
     w = int(a);
     h = int(b);
@@ -121,8 +119,7 @@ int main(int argc, char** argv) {
     if (monkey && !scriptFile.empty()) return usage("--monkey and --script do not go together");
 
     std::string scriptText;
-    if (!scriptFile.empty() && !readAll(scriptFile, scriptText))
-        return usage("cannot read the script " + scriptFile);
+    if (!scriptFile.empty() && !readAll(scriptFile, scriptText)) return usage("cannot read the script " + scriptFile);
     // Check the whole script before booting, so a bad line runs nothing.
     std::vector<host::ScriptCommand> commands;
     host::ScriptError err;

@@ -22,7 +22,8 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
     m_searchPaths.clear();
-    for (const std::string& d : dirs) m_searchPaths.push_back(withSlash(d));
+    for (const std::string& d : dirs)
+        m_searchPaths.push_back(withSlash(d));
 }
 
 bool FileUtils::isSafeRelativeName(const std::string& name) {

@@ -22,9 +22,12 @@ constexpr const char* kEntry = "entry";
 bool parseValue(const std::string& type, const char* text, UserDefault::Value& out) {
     const char* end = text + strlen(text);
     if (type == "bool") {
-        if (strcmp(text, "true") == 0) out = true;
-        else if (strcmp(text, "false") == 0) out = false;
-        else return false;
+        if (strcmp(text, "true") == 0)
+            out = true;
+        else if (strcmp(text, "false") == 0)
+            out = false;
+        else
+            return false;
         return true;
     }
     if (type == "int") {

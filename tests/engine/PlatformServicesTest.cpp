@@ -35,7 +35,7 @@ TEST(AudioEngineTest, RecordsEveryCallInOrderWithIdsFromOne) {
     EXPECT_EQ(looped, 2u);
     const auto& c = a->calls();
     ASSERT_EQ(c.size(), 7u);
-    const char* expected[] = {"playBackgroundMusic", "setBackgroundMusicVolume", "playEffect", "playEffect",
+    const char* expected[] = {"playBackgroundMusic", "setBackgroundMusicVolume", "playEffect",      "playEffect",
                               "stopEffect",          "stopAllEffects",           "setEffectsVolume"};
     for (size_t i = 0; i < c.size(); ++i) {
         EXPECT_EQ(c[i].call, expected[i]) << i;
@@ -93,7 +93,8 @@ std::vector<uint32_t> draw(uint64_t seed, int n) {
     eng::Random::instance().clearQueue();
     eng::Random::instance().seed(seed);
     std::vector<uint32_t> v;
-    for (int i = 0; i < n; ++i) v.push_back(eng::Random::instance().next32());
+    for (int i = 0; i < n; ++i)
+        v.push_back(eng::Random::instance().next32());
     return v;
 }
 
@@ -114,7 +115,8 @@ TEST(RandomTest, QueuedValuesComeFirstThenTheStreamResumes) {
     EXPECT_EQ(arc4random(), 3u);
     EXPECT_EQ(r.next32(), 0xFFFFFFFFu);
     // Queued values do not consume the stream.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.next32(), plain[size_t(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(r.next32(), plain[size_t(i)]);
 }
 
 TEST(RandomTest, FloatsStayBelowOne) {
@@ -200,10 +202,17 @@ TEST(FileUtilsTest, UnsafeNamesAreRefusedWithALogLine) {
         bool safe;
     };
     const std::vector<Case> cases = {
-        {"Blast.plist", true},        {"sub/a b.png", true},  {"..a.png", true},
-        {"a..b", true},               {"", false},            {"/etc/passwd", false},
-        {"..", false},                {"../x.png", false},    {"a/../../x.png", false},
-        {"a/..", false},              {std::string("a\0b", 3), false},
+        {"Blast.plist", true},
+        {"sub/a b.png", true},
+        {"..a.png", true},
+        {"a..b", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"..", false},
+        {"../x.png", false},
+        {"a/../../x.png", false},
+        {"a/..", false},
+        {std::string("a\0b", 3), false},
     };
     auto* f = eng::FileUtils::getInstance();
     for (const Case& c : cases) {
@@ -264,7 +273,8 @@ TEST(LogTest, LinesAreCutAndAndroidLinesTagged) {
 TEST(LogTest, StaysBoundedAndKeepsTheNewest) {
     auto& log = eng::Log::instance();
     log.reset();
-    for (size_t i = 0; i < eng::Log::kMaxLines + 10; ++i) log.debug("%zu", i);
+    for (size_t i = 0; i < eng::Log::kMaxLines + 10; ++i)
+        log.debug("%zu", i);
     EXPECT_LE(log.lines().size(), eng::Log::kMaxLines);
     EXPECT_EQ(log.lines().back(), std::to_string(eng::Log::kMaxLines + 9));
     log.reset();

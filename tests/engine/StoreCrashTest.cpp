@@ -23,9 +23,12 @@ void setGeneration(int gen) {
     auto* ud = UserDefault::getInstance();
     for (int k = 0; k < kKeys; ++k) {
         std::string key = "key_" + std::to_string(k);
-        if (k % 3 == 0) ud->setIntegerForKey(key, gen == 0 ? 1111 : 2222);
-        else if (k % 3 == 1) ud->setBoolForKey(key, gen == 0);
-        else ud->setFloatForKey(key, gen == 0 ? 0.25f : 0.75f);
+        if (k % 3 == 0)
+            ud->setIntegerForKey(key, gen == 0 ? 1111 : 2222);
+        else if (k % 3 == 1)
+            ud->setBoolForKey(key, gen == 0);
+        else
+            ud->setFloatForKey(key, gen == 0 ? 0.25f : 0.75f);
     }
 }
 
@@ -38,9 +41,12 @@ int generationOf(const std::map<std::string, UserDefault::Value>& v) {
             auto it = v.find("key_" + std::to_string(k));
             if (it == v.end()) return -1;
             UserDefault::Value want;
-            if (k % 3 == 0) want = gen == 0 ? 1111 : 2222;
-            else if (k % 3 == 1) want = gen == 0;
-            else want = gen == 0 ? 0.25f : 0.75f;
+            if (k % 3 == 0)
+                want = gen == 0 ? 1111 : 2222;
+            else if (k % 3 == 1)
+                want = gen == 0;
+            else
+                want = gen == 0 ? 0.25f : 0.75f;
             all = it->second == want;
         }
         if (all) return gen;

@@ -144,7 +144,8 @@ TEST_F(UserDefaultTest, FlushLeavesNoTemporaryFile) {
     EXPECT_TRUE(fs::exists(storePath()));
     EXPECT_FALSE(fs::exists(storePath() + ".tmp"));
     size_t files = 0;
-    for (auto& e : fs::directory_iterator(m_dir)) files += e.is_regular_file();
+    for (auto& e : fs::directory_iterator(m_dir))
+        files += e.is_regular_file();
     EXPECT_EQ(files, 1u);
 }
 
@@ -186,12 +187,8 @@ TEST_F(UserDefaultTest, ChangingTheWritableFolderReloads) {
 
 TEST(UserDefaultFormat, SerializeThenParseGivesTheSameValues) {
     std::map<std::string, UserDefault::Value> in = {
-        {"plain", 3},
-        {"markup <&>\"' in key", true},
-        {"spaces and ünïcode", -0.0f},
-        {"big", 3.4028235e38f},
-        {"small", 1e-7f},
-        {"third", 1.0f / 3.0f},
+        {"plain", 3},     {"markup <&>\"' in key", true}, {"spaces and ünïcode", -0.0f}, {"big", 3.4028235e38f},
+        {"small", 1e-7f}, {"third", 1.0f / 3.0f},
     };
     std::map<std::string, UserDefault::Value> out;
     std::string error;

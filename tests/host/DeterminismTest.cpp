@@ -16,19 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kTour =
-    "tick\n"
-    "wait 2.5\n"
-    "tap 384 300\n"
-    "wait 1.5\n"
-    "drag 600 500 100 500 8\n"
-    "java ScaleMyView 90\n"
-    "wait 0.6\n"
-    "tap 100 900\n"
-    "back\n"
-    "wait 1.2\n"
-    "tap 384 512\n"
-    "wait 1\n";
+const char* kTour = "tick\n"
+                    "wait 2.5\n"
+                    "tap 384 300\n"
+                    "wait 1.5\n"
+                    "drag 600 500 100 500 8\n"
+                    "java ScaleMyView 90\n"
+                    "wait 0.6\n"
+                    "tap 100 900\n"
+                    "back\n"
+                    "wait 1.2\n"
+                    "tap 384 512\n"
+                    "wait 1\n";
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,8 +93,8 @@ TEST(Determinism, HostProgramDumpsMatch) {
     std::ofstream(dir + "/tour.script") << kTour << "shot tour.png\n";
     auto run = [&](const std::string& tag) {
         std::string cmd = std::string("'") + GAME_HOST_BINARY + "' --assets '" + GAME_TEST_ASSET_DIR +
-                          "' --seed 3 --script '" + dir + "/tour.script' --shots '" + dir + "/" + tag +
-                          "' --dump '" + dir + "/" + tag + ".json' 2>&1";
+                          "' --seed 3 --script '" + dir + "/tour.script' --shots '" + dir + "/" + tag + "' --dump '" +
+                          dir + "/" + tag + ".json' 2>&1";
         int rc = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
     };

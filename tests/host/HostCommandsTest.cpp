@@ -39,13 +39,15 @@ TEST_F(HostCommands, SurfaceLaunchesTheGameOnce) {
     ASSERT_NE(eng::Director::getInstance()->getRunningScene(), nullptr);
     EXPECT_EQ(eng::AudioEngine::getInstance()->getMusicFile(), "Screen 1.mp3");
     size_t musicStarts = 0;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) musicStarts += c.call == "playBackgroundMusic";
+    for (const auto& c : eng::AudioEngine::getInstance()->calls())
+        musicStarts += c.call == "playBackgroundMusic";
     EXPECT_EQ(musicStarts, 1u);
 
     // The context-loss case: no second launch, the foreground notification instead.
     play(s(), "surface 768 1024\ntick\n");
     musicStarts = 0;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) musicStarts += c.call == "playBackgroundMusic";
+    for (const auto& c : eng::AudioEngine::getInstance()->calls())
+        musicStarts += c.call == "playBackgroundMusic";
     EXPECT_EQ(musicStarts, 1u);
     const auto& posted = eng::Director::getInstance()->getNotificationCenter()->posted();
     EXPECT_NE(std::find(posted.begin(), posted.end(), "event_come_to_foreground"), posted.end());
@@ -61,15 +63,14 @@ TEST_F(HostCommands, TickAndWaitRunWholeFrames) {
 TEST_F(HostCommands, TouchesArriveInDesignUnitsWhateverTheFrame) {
     boot(384, 512); // half the design size: the host scales into view pixels
     ProbeLayer* probe = hosttest::installProbe(s());
-    play(s(),
-         "down 3 100 200\n"
-         "move 3 110 210\n"
-         "up 3 120 220\n"
-         "down 1 10 20\n"
-         "cancel 1 30 40\n"
-         "tap 700 900\n");
+    play(s(), "down 3 100 200\n"
+              "move 3 110 210\n"
+              "up 3 120 220\n"
+              "down 1 10 20\n"
+              "cancel 1 30 40\n"
+              "tap 700 900\n");
     const std::vector<std::pair<std::string, eng::Vec2>> want = {
-        {"began", {100, 200}}, {"moved", {110, 210}}, {"ended", {120, 220}}, {"began", {10, 20}},
+        {"began", {100, 200}},   {"moved", {110, 210}}, {"ended", {120, 220}}, {"began", {10, 20}},
         {"cancelled", {30, 40}}, {"began", {700, 900}}, {"ended", {700, 900}},
     };
     ASSERT_EQ(probe->events.size(), want.size());
@@ -189,8 +190,8 @@ TEST_F(HostCommands, MissingMakesAJavaMethodAbsent) {
     demoClass::ORUPromotion_ShowMoreButton();
     ASSERT_EQ(s().javaGlue().calls().size(), 1u);
     EXPECT_EQ(s().javaGlue().calls()[0].method, "showMore");
-    EXPECT_FALSE(s().javaGlue().hasStaticMethod("com/zorabel/game/GameActivity", "call_multilang",
-                                                "(Ljava/lang/String;)V"));
+    EXPECT_FALSE(
+        s().javaGlue().hasStaticMethod("com/zorabel/game/GameActivity", "call_multilang", "(Ljava/lang/String;)V"));
     EXPECT_TRUE(s().javaGlue().hasStaticMethod("com/zorabel/game/GameActivity", "showMore", "()V"));
 }
 
@@ -226,7 +227,8 @@ TEST_F(HostCommands, DumpHasExactlyTheDocumentedKeys) {
     std::ifstream in(file);
     nlohmann::json d = nlohmann::json::parse(in);
     std::vector<std::string> keys;
-    for (auto& [k, v] : d.items()) keys.push_back(k);
+    for (auto& [k, v] : d.items())
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"audio", "defaults", "files", "frame", "globals", "java", "log",
                                               "message_boxes", "scene", "time"}));
     EXPECT_EQ(d["frame"], s().frame());
@@ -244,7 +246,8 @@ TEST_F(HostCommands, DumpHasExactlyTheDocumentedKeys) {
     EXPECT_EQ(d["globals"]["partPlay"], false);
     EXPECT_TRUE(d["audio"]["music"].contains("file"));
     // No folder names: only file names.
-    for (const auto& f : d["files"]) EXPECT_EQ(f.get<std::string>().find('/'), std::string::npos);
+    for (const auto& f : d["files"])
+        EXPECT_EQ(f.get<std::string>().find('/'), std::string::npos);
     fs::remove_all(tmpl);
 }
 

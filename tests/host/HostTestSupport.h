@@ -51,7 +51,8 @@ public:
 
 private:
     void record(const char* phase, const eng::TouchSet& s) {
-        for (eng::Touch* t : s) events.push_back({phase, t->getID(), t->getLocation()});
+        for (eng::Touch* t : s)
+            events.push_back({phase, t->getID(), t->getLocation()});
     }
 };
 

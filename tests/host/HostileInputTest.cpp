@@ -76,7 +76,8 @@ TEST_F(HostileInput, BrokenPicturesGiveALogLineAndNoCrash) {
         {"text.png", "this is not a picture"},
         {"signature-only.png", png.substr(0, 8)},
         {"truncated.png", png.substr(0, png.size() / 2)},
-        {"bad-crc.png", [&] {
+        {"bad-crc.png",
+         [&] {
              std::string p = png;
              p[20] ^= 0x55; // inside the header chunk
              return p;
@@ -97,17 +98,17 @@ TEST_F(HostileInput, BrokenPlistsGiveALogLineAndNoCrash) {
     std::string plist = slurp(GAME_SOURCE_DIR "/assets/particles/Blast.plist");
     ASSERT_FALSE(plist.empty());
     std::string deep = "<plist><dict>";
-    for (int i = 0; i < 100000; ++i) deep += "<key>k</key><dict>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<key>k</key><dict>";
     const std::vector<BadFile> cases = {
         {"empty.plist", ""},
         {"garbage.plist", std::string("\x00\xff\x13garbage<<<>>>&&&", 17)},
         {"truncated.plist", plist.substr(0, plist.size() / 2)},
         {"not-a-dict.plist", "<plist><array><real>1</real></array></plist>"},
         {"deep.plist", deep},
-        {"huge-numbers.plist",
-         "<plist><dict><key>maxParticles</key><integer>99999999999999</integer>"
-         "<key>duration</key><real>1e308</real><key>particleLifespan</key><real>nan</real>"
-         "<key>textureImageData</key><string>!!!!not base64!!!!</string></dict></plist>"},
+        {"huge-numbers.plist", "<plist><dict><key>maxParticles</key><integer>99999999999999</integer>"
+                               "<key>duration</key><real>1e308</real><key>particleLifespan</key><real>nan</real>"
+                               "<key>textureImageData</key><string>!!!!not base64!!!!</string></dict></plist>"},
     };
     boot();
     for (const BadFile& c : cases) {
@@ -168,7 +169,8 @@ TEST_F(HostileInput, StoredKeysOfTheWrongTypeAreIgnored) {
         ASSERT_FALSE(d["java"].empty());
         bool sentDeviceLanguage = false;
         for (const auto& c : d["java"])
-            if (c["method"] == "call_multilang" && c["args"] == nlohmann::json::array({"10"})) sentDeviceLanguage = true;
+            if (c["method"] == "call_multilang" && c["args"] == nlohmann::json::array({"10"}))
+                sentDeviceLanguage = true;
         EXPECT_TRUE(sentDeviceLanguage) << d["java"].dump();
     }
     fs::remove_all(tmpl);
@@ -183,7 +185,9 @@ TEST_F(HostileInput, BridgeNativesTakeAnyStringSafely) {
         "0",
         "99999999999999999999999",
         std::string(1 << 20, '9'),
-        std::string("8\0" "5", 3),
+        std::string("8\0"
+                    "5",
+                    3),
         "\xff\xfe\xfd",
         " 85",
         "85abc",

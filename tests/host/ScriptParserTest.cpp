@@ -6,21 +6,20 @@
 namespace {
 
 TEST(ScriptParser, ReadsCommandsCommentsAndQuotes) {
-    const std::string text =
-        "# a tour\n"
-        "\n"
-        "tick\n"
-        "tick 30   # half a second\n"
-        "wait 0.1\r\n"
-        "\ttap 100 200\n"
-        "drag 1 2 3 4\n"
-        "drag 1 2 3 4 5\n"
-        "tapnode \"phase7_Face Mask_01.png\" 2\n"
-        "java ScaleMyView 85\n"
-        "java ScaleMyView \"\"\n"
-        "default AdScaleRatio float 0.8\n"
-        "random 1 4294967295\n"
-        "shot \"a \\\"b\\\".png\"\n";
+    const std::string text = "# a tour\n"
+                             "\n"
+                             "tick\n"
+                             "tick 30   # half a second\n"
+                             "wait 0.1\r\n"
+                             "\ttap 100 200\n"
+                             "drag 1 2 3 4\n"
+                             "drag 1 2 3 4 5\n"
+                             "tapnode \"phase7_Face Mask_01.png\" 2\n"
+                             "java ScaleMyView 85\n"
+                             "java ScaleMyView \"\"\n"
+                             "default AdScaleRatio float 0.8\n"
+                             "random 1 4294967295\n"
+                             "shot \"a \\\"b\\\".png\"\n";
     std::vector<host::ScriptCommand> cmds;
     host::ScriptError err;
     ASSERT_TRUE(host::parseScript(text, cmds, err)) << err.text();

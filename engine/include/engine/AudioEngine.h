@@ -56,7 +56,10 @@ private:
     bool m_musicLoop = false;
     float m_musicVolume = 1, m_effectsVolume = 1;
     unsigned m_nextId = 1;
-    struct Playing { unsigned id; bool loop; };
+    struct Playing {
+        unsigned id;
+        bool loop;
+    };
     std::vector<Playing> m_playing;
 };
 } // namespace eng

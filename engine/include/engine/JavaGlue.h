@@ -25,8 +25,8 @@ public:
     // Looks the method up and calls it with string arguments; returns false when the
     // lookup failed (nothing was called). Object results are dropped and their local
     // references released; every local reference made for the call is released.
-    virtual bool callStaticMethod(const std::string& classPath, const std::string& method,
-                                  const std::string& signature, const std::vector<std::string>& args) = 0;
+    virtual bool callStaticMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                                  const std::vector<std::string>& args) = 0;
     // The device's language code, as the Java side reports it.
     virtual std::string getCurrentLanguageCode() = 0;
 

@@ -25,7 +25,8 @@ std::string toModifiedUtf8(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 0;
         bool ok = len > 0 && c != 0 && i + len <= n;
-        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        for (size_t k = 1; ok && k < len; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
         if (ok && len == 2) ok = c >= 0xC2; // no overlong forms
         if (ok) {
             out.append(s, i, len);
@@ -87,8 +88,7 @@ JNIEnv* JniJavaGlue::getEnv() {
     JNIEnv* env = nullptr;
     jint r = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (r == JNI_OK) return env;
-    if (r == JNI_EDETACHED && g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
-        return env;
+    if (r == JNI_EDETACHED && g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) return env;
     Log::instance().debug("JniJavaGlue: no JNIEnv for this thread");
     return nullptr;
 }
@@ -133,28 +133,49 @@ bool JniJavaGlue::callStaticMethod(const std::string& classPath, const std::stri
     if (ok) {
         const jvalue* v = values.empty() ? nullptr : values.data();
         switch (ret) {
-        case 'V': env->CallStaticVoidMethodA(cls.cls, id, v); break;
+        case 'V':
+            env->CallStaticVoidMethodA(cls.cls, id, v);
+            break;
         case 'L':
         case '[': {
             jobject o = env->CallStaticObjectMethodA(cls.cls, id, v);
             if (o) env->DeleteLocalRef(o);
             break;
         }
-        case 'Z': env->CallStaticBooleanMethodA(cls.cls, id, v); break;
-        case 'B': env->CallStaticByteMethodA(cls.cls, id, v); break;
-        case 'C': env->CallStaticCharMethodA(cls.cls, id, v); break;
-        case 'S': env->CallStaticShortMethodA(cls.cls, id, v); break;
-        case 'I': env->CallStaticIntMethodA(cls.cls, id, v); break;
-        case 'J': env->CallStaticLongMethodA(cls.cls, id, v); break;
-        case 'F': env->CallStaticFloatMethodA(cls.cls, id, v); break;
-        case 'D': env->CallStaticDoubleMethodA(cls.cls, id, v); break;
-        default: ok = false; break;
+        case 'Z':
+            env->CallStaticBooleanMethodA(cls.cls, id, v);
+            break;
+        case 'B':
+            env->CallStaticByteMethodA(cls.cls, id, v);
+            break;
+        case 'C':
+            env->CallStaticCharMethodA(cls.cls, id, v);
+            break;
+        case 'S':
+            env->CallStaticShortMethodA(cls.cls, id, v);
+            break;
+        case 'I':
+            env->CallStaticIntMethodA(cls.cls, id, v);
+            break;
+        case 'J':
+            env->CallStaticLongMethodA(cls.cls, id, v);
+            break;
+        case 'F':
+            env->CallStaticFloatMethodA(cls.cls, id, v);
+            break;
+        case 'D':
+            env->CallStaticDoubleMethodA(cls.cls, id, v);
+            break;
+        default:
+            ok = false;
+            break;
         }
         // A Java exception thrown by the method must not stay pending in native code.
         if (clearException(env))
             Log::instance().debug("JniJavaGlue: %s.%s threw an exception", classPath.c_str(), method.c_str());
     }
-    for (jstring s : strings) env->DeleteLocalRef(s);
+    for (jstring s : strings)
+        env->DeleteLocalRef(s);
     return ok;
 }
 
