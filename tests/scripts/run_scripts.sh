@@ -4,8 +4,8 @@
 # data folder and its screenshots go to a temporary folder (kept on failure).
 #   run_scripts.sh HOST_BINARY DIR
 set -u
-host="${1:?usage: run_scripts.sh HOST_BINARY DIR}"
-dir="${2:?usage: run_scripts.sh HOST_BINARY DIR}"
+host="$(readlink -f "${1:?usage: run_scripts.sh HOST_BINARY DIR}")"
+dir="$(readlink -f "${2:?usage: run_scripts.sh HOST_BINARY DIR}")"
 work="$(mktemp -d "${TMPDIR:-/tmp}/host-scripts-XXXXXX")"
 passed=0
 failed=0
@@ -18,8 +18,9 @@ for script in "$dir"/*.script; do
   want="${BASH_REMATCH[1]}"
   name="$(basename "$script" .script)"
   mkdir -p "$work/$name/data" "$work/$name/shots"
-  "$host" --script "$script" --data "$work/$name/data" --shots "$work/$name/shots" \
-    --dump "$work/$name/dump.json" >"$work/$name/stdout" 2>"$work/$name/stderr"
+  # Relative files a script writes (a dump) land in its own work folder.
+  (cd "$work/$name" && "$host" --script "$script" --data "$work/$name/data" --shots "$work/$name/shots" \
+    --dump "$work/$name/dump.json" >"$work/$name/stdout" 2>"$work/$name/stderr")
   got=$?
   if [ "$got" = "$want" ]; then
     echo "ok   $name (exit $got)"
