@@ -1,6 +1,7 @@
 // A full 768 x 1024 frame of 200 sprites (opaque, blended, rotated), drawn by the
 // renderer's scene walk and, side by side, the same 200 draws made straight through
-// pixman, so the walk's overhead shows as the ratio of the two.
+// pixman, so the walk's overhead shows as the ratio of the two; and a frame of turned,
+// dyed hair strands.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -166,6 +167,56 @@ void BM_DirectPixman(benchmark::State& state) {
     pixman_image_unref(dst);
 }
 BENCHMARK(BM_DirectPixman)->Unit(benchmark::kMillisecond);
+
+// A salon-like frame: 282 strands of 40 x 300 pixels, each turned and dyed its own colour.
+struct StrandFrame {
+    static constexpr int kStrands = 282;
+    Scene* scene = nullptr;
+    Texture2D* tex = nullptr;
+
+    StrandFrame() {
+        Image img(40, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 40; ++x) {
+                uint8_t* p = &img.pixels()[img.offset(x, y)];
+                float d = std::fabs((x + 0.5f) / 20 - 1);
+                p[0] = uint8_t(200 + x);
+                p[1] = uint8_t(y * 255 / 300);
+                p[2] = 90;
+                p[3] = uint8_t(std::clamp((1 - d) * 3, 0.0f, 1.0f) * 255);
+            }
+        tex = new Texture2D();
+        tex->initWithImage(img, "strand");
+        Random::instance().seed(11);
+        auto next = [] { return Random::instance().next32(); };
+        scene = Scene::create();
+        scene->retain();
+        for (int i = 0; i < kStrands; ++i) {
+            Sprite* s = Sprite::createWithTexture(tex);
+            s->setAnchorPoint(Vec2(0.5f, 0));
+            s->setPosition(float(150 + next() % 468), float(500 + next() % 300));
+            s->setRotation(float(next() % 3600) / 10.0f);
+            s->setScaleY(0.4f + float(next() % 100) / 100.0f);
+            s->setColor(Color3B(uint8_t(next()), uint8_t(next()), uint8_t(next())));
+            scene->addChild(s);
+        }
+    }
+    ~StrandFrame() {
+        scene->release();
+        tex->release();
+    }
+};
+
+void BM_RendererTurnedTintedStrands(benchmark::State& state) {
+    static StrandFrame f;
+    Image target(kW, kH);
+    for (auto _ : state) {
+        Renderer::renderFrame(f.scene, target, kW, kH);
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * StrandFrame::kStrands);
+}
+BENCHMARK(BM_RendererTurnedTintedStrands)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
