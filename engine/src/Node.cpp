@@ -200,6 +200,7 @@ void Node::onEnter() {
     if (m_running) return;
     // Running before the children enter, so a child added meanwhile enters through addChild.
     m_running = true;
+    m_cleanedUp = false;
     resumeSchedulerAndActions();
     Snapshot walk(m_children);
     for (Node* c : walk.nodes())
@@ -222,6 +223,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    m_cleanedUp = true;
     stopAllActions();
     unscheduleAllSelectors();
     Snapshot walk(m_children);

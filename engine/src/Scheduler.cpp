@@ -193,6 +193,15 @@ void Scheduler::runTimer(Timer* t, float dt) {
     if (t->elapsed > t->interval) t->elapsed = t->interval;
     ++t->timesRun;
     const bool last = t->repeat != kRepeatForever && t->timesRun > t->repeat;
+#ifndef NDEBUG
+    // Cleanup removes a node's timers; one that still comes due was scheduled on a
+    // dead node and then resumed by hand. Refuse it rather than call into the node.
+    if (auto* node = dynamic_cast<Node*>(t->target); node && node->isCleanedUp()) {
+        engLog("Scheduler: a timer of a cleaned-up %s was refused", node->typeName());
+        removeTimer(t);
+        return;
+    }
+#endif
     // Retained across the call: the callback may unschedule or release its own node.
     Ref* target = t->target;
     target->retain();

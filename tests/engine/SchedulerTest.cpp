@@ -286,3 +286,31 @@ TEST_F(SchedulerTest, StoppedAnimationFreezesTimeAndPauseFreezesTimers) {
 }
 
 } // namespace
+
+#ifndef NDEBUG
+namespace {
+// A node removed with cleanup, scheduled again and resumed by hand: debug builds
+// refuse to run its timer and say so, instead of calling into a dead node.
+TEST_F(SchedulerTest, DebugBuildsRefuseTimersOfCleanedUpNodes) {
+    TimerProbe* p = addProbe();
+    p->retain();
+    p->removeFromParentAndCleanup(true);
+    EXPECT_TRUE(p->isCleanedUp());
+    p->schedule(&TimerProbe::step, 0.f);
+    p->resumeSchedulerAndActions();
+    frames(3);
+    EXPECT_TRUE(p->steps.empty());
+    bool logged = false;
+    for (const std::string& l : eng::Log::instance().lines())
+        logged = logged || l.find("cleaned-up") != std::string::npos;
+    EXPECT_TRUE(logged);
+    // Entering a scene again makes it a live node.
+    scene->addChild(p);
+    EXPECT_FALSE(p->isCleanedUp());
+    p->schedule(&TimerProbe::step, 0.f);
+    frames(1);
+    EXPECT_EQ(p->steps.size(), 1u);
+    p->release();
+}
+} // namespace
+#endif

@@ -124,6 +124,8 @@ public:
     // Stops every action and timer of this node and its subtree.
     virtual void cleanup();
     bool isRunning() const { return m_running; }
+    // True from cleanup() until the node enters a running scene again.
+    bool isCleanedUp() const { return m_cleanedUp; }
     // The scene at the top of this node's tree, or null.
     Scene* getScene() const;
 
@@ -207,6 +209,7 @@ protected:
     bool m_visible = true;
     bool m_ignoreAnchor = false;
     bool m_running = false;
+    bool m_cleanedUp = false;
     bool m_cascadeOpacity = false;
     uint8_t m_opacity = 255;
     Color3B m_color;
