@@ -1,8 +1,10 @@
 // What the non-moving actions do to a node: rotation rules, scale, fade, tint, blink,
 // instant steps, frame animations and progress.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -200,9 +202,11 @@ protected:
     void SetUp() override {
         acttest::SceneFixture::SetUp();
         m_savedPaths = FileUtils::getInstance()->getSearchPaths();
-        std::string dir = ::testing::TempDir() + "animate_test/";
-        std::string mk = "mkdir -p '" + dir + "'";
-        ASSERT_EQ(std::system(mk.c_str()), 0);
+        // One folder per process: ctest runs the cases of this suite side by side.
+        std::string tmpl = ::testing::TempDir() + "animate_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl;
+        const std::string dir = m_dir + "/";
         const int sizes[][2] = {{10, 20}, {30, 40}, {50, 60}};
         for (int i = 0; i < 3; ++i) {
             Image img(sizes[i][0], sizes[i][1]);
@@ -214,8 +218,11 @@ protected:
     void TearDown() override {
         FileUtils::getInstance()->setSearchPaths(m_savedPaths);
         acttest::SceneFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
     }
     std::vector<std::string> m_savedPaths;
+    std::string m_dir;
 };
 
 TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndKeepsTheLastOne) {
