@@ -337,15 +337,7 @@ void MakeupView::clickOnHair(eng::Ref* item) {
     hairDone = true;
     backHairSprite->setVisible(true);
     backHairSprite->setTexture(numbered("makeup_hair_%d.png", n));
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("tap button.mp3");
-    audio->playEffect("1. sparkle for hair.mp3");
-    randomAppreciation();
-    hairBurst = eng::ParticleSystem::create("Level_select_Particle.plist");
-    hairBurst->resetSystem();
-    addChild(hairBurst, 22);
-    hairBurst->setPosition(backHairSprite->getPosition() + eng::Vec2(0, 270.f * POSY()));
-    hairBurst->setScale(POSAVG());
+    hairChosenFeedback(backHairSprite);
 }
 
 void MakeupView::clickOnHairCut(eng::Ref* item) {
@@ -356,6 +348,10 @@ void MakeupView::clickOnHairCut(eng::Ref* item) {
     backHairSprite->setVisible(true);
     frontHairSprite->setVisible(true);
     frontHairSprite->setTexture(numbered("makeup_haircut_%d.png", n));
+    hairChosenFeedback(frontHairSprite);
+}
+
+void MakeupView::hairChosenFeedback(eng::Sprite* hair) {
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     audio->playEffect("tap button.mp3");
     audio->playEffect("1. sparkle for hair.mp3");
@@ -363,7 +359,7 @@ void MakeupView::clickOnHairCut(eng::Ref* item) {
     hairBurst = eng::ParticleSystem::create("Level_select_Particle.plist");
     hairBurst->resetSystem();
     addChild(hairBurst, 22);
-    hairBurst->setPosition(frontHairSprite->getPosition() + eng::Vec2(0, 270.f * POSY()));
+    hairBurst->setPosition(hair->getPosition() + eng::Vec2(0, 270.f * POSY()));
     hairBurst->setScale(POSAVG());
 }
 
