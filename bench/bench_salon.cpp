@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "HairSalon.h"
 #include "HostSession.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
+#include "salon/HairSalon.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <typeinfo>
 
-#include "GameState.h"
+#include "core/GameState.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/JavaGlue.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 
-#include "GameApp.h"
-#include "GameState.h"
+#include "core/GameApp.h"
+#include "core/GameState.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

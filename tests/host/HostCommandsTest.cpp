@@ -7,7 +7,7 @@
 #include "HostSession.h"
 #include "HostTestSupport.h"
 #include "Script.h"
-#include "demoClass.h"
+#include "core/demoClass.h"
 #include "engine/Engine.h"
 
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameState.h"
 #include "HostSession.h"
 #include "HostTestSupport.h"
+#include "core/GameState.h"
 #include "engine/Engine.h"
 
 namespace fs = std::filesystem;

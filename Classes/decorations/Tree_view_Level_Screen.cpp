@@ -1,0 +1,142 @@
+#include "decorations/Tree_view_Level_Screen.h"
+#include "decorations/DecorationsEntry.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/GoogleAnalytics.h"
+#include "core/demoClass.h"
+#include "decorations/Phase_5_Tree_View.h"
+#include "engine/Engine.h"
+#include "shell/ActivityFrame.h"
+#include "shell/PagedScrollLayer.h"
+#include "shell/view_selection.h"
+
+Tree_view_Level_Screen* Tree_view_Level_Screen::create() { return eng::createZeroFilled<Tree_view_Level_Screen>(); }
+
+eng::Scene* Tree_view_Level_Screen::scene() {
+    eng::Scene* s = eng::Scene::create();
+    if (auto* layer = create()) s->addChild(layer);
+    return s;
+}
+
+bool Tree_view_Level_Screen::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchEnabled(false);
+    setKeypadEnabled(true);
+    const float sx = POSX(), sy = POSY();
+
+    background = eng::Sprite::create("Phase_5_bg_Pad.png");
+    background->setPosition(384 * sx, 512 * sy);
+    background->setScaleX(sx);
+    background->setScaleY(sy);
+    addChild(background, 0);
+
+    previousItem = eng::MenuItemImage::create("ms_previous_button.png", "ms_previous_button.png",
+                                              [this](eng::Ref* s) { menu_action(s); });
+    previousItem->setScale(POSAVG());
+    previousMenu = eng::Menu::create(previousItem);
+    previousMenu->setPosition(100 * sx, 920 * sy);
+    addChild(previousMenu, 99);
+
+    createScrollviewObject();
+    scheduleOnce(&Tree_view_Level_Screen::Startup_Vocal, 0.5f);
+    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
+    demoClass::ORUPromotion_HideMoreButton();
+    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_Tree_view_Level_Screen");
+    setKeypadEnabled(true);
+    return true;
+}
+
+void Tree_view_Level_Screen::createScrollviewObject() {
+    const float sx = POSX(), sy = POSY();
+    std::vector<eng::Layer*> pages;
+    for (int i = 0; i < kTreeCount; ++i) {
+        pageLayers[i] = eng::Layer::create();
+        char name[32];
+        std::snprintf(name, sizeof name, "Phase_5_Tree_%d.png", i + 1);
+        treeSprites[i] = eng::Sprite::create(name);
+        treeSprites[i]->setScaleX(sx);
+        treeSprites[i]->setScaleY(sy);
+        treeSprites[i]->setPosition(340 * sx, 512 * sy);
+        pageLayers[i]->addChild(treeSprites[i]);
+        pages.push_back(pageLayers[i]);
+    }
+    pager = PagedScrollLayer::create(pages, 0, eng::Rect(0, 0, 768 * sx, 1024 * sy));
+    pager->setPosition(-2000 * sx, 0);
+    addChild(pager, 100);
+    isDrawingTouch = false;
+    scheduleOnce(&Tree_view_Level_Screen::changeTouchValue, 1.7f);
+    pager->runAction(eng::MoveTo::create(1.5f, eng::Vec2(0, 0)));
+}
+
+void Tree_view_Level_Screen::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
+    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
+    engLog("begun");
+}
+
+void Tree_view_Level_Screen::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
+    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
+    engLog("move");
+    engLog("X: %.0f and Y: %.0f", touchPoint.x, touchPoint.y);
+}
+
+void Tree_view_Level_Screen::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
+    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
+    if (Touch_Tap == 1) {
+        const float avg = POSAVG();
+        // The trees stand at one place of their own pages, so the tree shown matches all
+        // three; the tree that opens is the page shown (tree_select_level).
+        for (int i = 0; i < kTreeCount; ++i) {
+            if (!treeSprites[i]->boundingBox().containsPoint(touchPoint)) continue;
+            engLog("click %d", i + 1);
+            treeSprites[i]->runAction(
+                eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.1f * avg), eng::ScaleTo::create(0.3f, avg)}));
+            setTouchEnabled(false);
+            scheduleOnce(&Tree_view_Level_Screen::changeTouch, 0.7f);
+            scheduleOnce(&Tree_view_Level_Screen::soundSelectTree, 0);
+            scheduleOnce(&Tree_view_Level_Screen::changeScene, 0.6f);
+        }
+    }
+    engLog("end");
+    engLog("page %d", tree_select_level);
+}
+
+void Tree_view_Level_Screen::Startup_Vocal(float) {
+    eng::AudioEngine::getInstance()->playEffect("select a tree of your choice .mp3");
+}
+
+void Tree_view_Level_Screen::changeTouchValue(float) {
+    isDrawingTouch = true;
+    setTouchEnabled(true);
+}
+
+void Tree_view_Level_Screen::soundSelectTree(float) {
+    eng::AudioEngine::getInstance()->playEffect("particle 2.mp3");
+    eng::ParticleSystem* blast = eng::ParticleSystem::create("Blast.plist");
+    blast->setScaleX(POSX());
+    blast->setScaleY(POSY());
+    blast->setDuration(0.2f);
+    blast->setPosition(384 * POSX(), 512 * POSY());
+    addChild(blast, 100);
+}
+
+void Tree_view_Level_Screen::changeScene(float) {
+    eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+    eng::Director::getInstance()->replaceScene(Phase_5_Tree_View::scene());
+}
+
+void Tree_view_Level_Screen::changeTouch(float) { setTouchEnabled(true); }
+
+void Tree_view_Level_Screen::menu_action(eng::Ref* sender) {
+    auto* item = dynamic_cast<eng::Node*>(sender);
+    engLog("Log==%d", item ? item->getTag() : -1);
+    eng::AudioEngine::getInstance()->stopAllEffects();
+    eng::AudioEngine::getInstance()->playEffect("other button.mp3");
+    eng::Director::getInstance()->replaceScene(view_selection::scene());
+}
+
+void Tree_view_Level_Screen::keyBackClicked() { ActivityFrame::leaveByBackKey("Other button.mp3"); }
+
+eng::Scene* treePickerScene() { return Tree_view_Level_Screen::scene(); }

@@ -1,0 +1,8 @@
+#pragma once
+// The activity picker's one reach into this folder: it opens the spa
+// through these entries and never sees the scenes' classes.
+namespace eng {
+class Scene;
+}
+
+eng::Scene* spaScene();

@@ -1,0 +1,425 @@
+#include "studio/MakeupView.h"
+#include "studio/StudioEntry.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/GoogleAnalytics.h"
+#include "core/demoClass.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "shell/ParticleSetup.h"
+#include "shell/PassThroughMenu.h"
+#include "shell/SettingPanel.h"
+#include "shell/view_selection.h"
+#include "studio/CharacterFace.h"
+#include "studio/MakeupColourPanels.h"
+
+namespace {
+
+std::string numbered(const char* pattern, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+// A choice global outside its range counts as "nothing chosen".
+int chosen(int value, int last) { return (value >= 1 && value <= last) ? value : 0; }
+
+} // namespace
+
+eng::Scene* MakeupView::scene() {
+    eng::Scene* s = eng::Scene::create();
+    if (MakeupView* l = MakeupView::create()) s->addChild(l);
+    return s;
+}
+
+MakeupView* MakeupView::create() { return eng::createZeroFilled<MakeupView>(); }
+
+bool MakeupView::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+
+    Makeup_setting = SettingPanel::create();
+    addChild(Makeup_setting, 500);
+    Makeup_setting->Hide_Buttons();
+
+    Makeup_particleViewComplete = ParticleSetup::create();
+    addChild(Makeup_particleViewComplete, 500);
+
+    hairStrips.attach(
+        this, [this](eng::Ref* r) { clickOnHair(r); }, [this](eng::Ref* r) { clickOnHairCut(r); });
+    setSprites();
+    setBackground();
+
+    expressionReady = true;
+    schedule(&MakeupView::LiveExpression, 3.0f);
+
+    setScaleX(1.1f);
+    setScaleY(0.85f);
+
+    scheduleOnce(&MakeupView::Startup_Vocal, 0.5f);
+    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
+    demoClass::ORUPromotion_HideMoreButton();
+    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_MakeupView");
+    setKeypadEnabled(true);
+
+    const float avg = POSAVG();
+    menuButton =
+        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
+    menuButton->setScale(avg);
+    menuButton->setTag(1001);
+    menuButtonMenu = eng::Menu::create(menuButton);
+    menuButtonMenu->setPosition(POSX() * 80, POSY() * 960);
+    addChild(menuButtonMenu, 505);
+    return true;
+}
+
+void MakeupView::setSprites() {
+    const float sx = POSX(), sy = POSY(), avg = POSAVG();
+    auto at = [sx, sy](float x, float y) { return eng::Vec2(sx * x, sy * y); };
+    auto sprite = [&](eng::Node* parent, const std::string& pic, eng::Vec2 p, int z) {
+        eng::Sprite* s = eng::Sprite::create(pic);
+        s->setScale(sx, sy);
+        s->setPosition(p);
+        parent->addChild(s, z);
+        return s;
+    };
+
+    stripBase = sprite(this, "Makeup_panel.png", at(385, 132), 49);
+    stripBase->setScale(1.2f * sx, 1.2f * sy);
+
+    const eng::Vec2 starAt[4] = {{407, 586}, {395, 413}, {581, 598}, {201, 688}};
+    const float starWait[4] = {0.f, 1.5f, 2.5f, 0.5f};
+    const float starBig[4] = {1.f, 1.f, 0.8f, 0.8f};
+    const float starSmall[4] = {0.2f, 0.2f, 0.1f, 0.1f};
+    const float starRest[4] = {3.0f, 3.0f, 3.5f, 2.0f};
+    for (int i = 0; i < 4; ++i) {
+        stars[size_t(i)] = sprite(this, "dressup_star.png", at(starAt[i].x, starAt[i].y), 49);
+        stars[size_t(i)]->setScale(0.3f * sx, 0.3f * sy);
+        std::vector<eng::FiniteTimeAction*> steps;
+        if (starWait[i] > 0) steps.push_back(eng::DelayTime::create(starWait[i]));
+        steps.push_back(eng::ScaleTo::create(0.15f, starBig[i] * avg));
+        steps.push_back(eng::DelayTime::create(0.6f));
+        steps.push_back(eng::ScaleTo::create(0.1f, starSmall[i] * avg));
+        steps.push_back(eng::DelayTime::create(starRest[i]));
+        stars[size_t(i)]->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
+    }
+
+    hairSubPanel = eng::Layer::create();
+    addChild(hairSubPanel, 50);
+    hairSubPanel->setPosition(0, 0);
+    hairSubPanel->setVisible(false);
+    hairCloseButton = sprite(hairSubPanel, "makeup_cancle-button.png", at(670, 562), 15);
+    stripBackings[0] = sprite(hairSubPanel, "Makeup_Subpanel.png", at(391, 381), 15);
+    stripBackings[1] = sprite(hairSubPanel, "Makeup_Subpanel.png", at(387, 212), 15);
+    for (eng::Sprite* b : stripBackings)
+        b->setScale(1.1f * sx, sy);
+
+    body = sprite(this, "Makeup_Character.png", at(388, 520), 2);
+    eyeBack = sprite(this, "Makeup_character_back_eye.png", at(388, 684), 1);
+
+    backHairSprite = eng::Sprite::create("makeup_hair_3.png");
+    frontHairSprite = eng::Sprite::create("makeup_haircut_1.png");
+    for (eng::Sprite* s : {backHairSprite, frontHairSprite})
+        s->setScale(sx, sy);
+    backHairSprite->setPosition(at(387, 635));
+    addChild(backHairSprite, 6);
+    if (int n = chosen(hair_no, 50)) {
+        backHairSprite->setVisible(true);
+        backHairSprite->setTexture(numbered("makeup_hair_%d.png", n));
+    }
+    frontHairSprite->setPosition(at(387, 635));
+    addChild(frontHairSprite, 7);
+    if (int n = chosen(haircut_no, 50)) {
+        frontHairSprite->setVisible(true);
+        frontHairSprite->setTexture(numbered("makeup_haircut_%d.png", n));
+    }
+
+    // Each makeup layer: its first picture, then the stored colour when there is one.
+    auto restore = [&](const ColourCategory& cat, eng::Vec2 p, int z) {
+        eng::Sprite* s = sprite(this, cat.firstPicture, p, z);
+        const int n = chosen(*cat.choice, kColours);
+        s->setTexture(n ? numbered(cat.wornPattern, n) : std::string(cat.firstPicture));
+        return s;
+    };
+    irisA = restore(kColourCategoryTable[0], at(273, 683), 3);
+    irisB = restore(kColourCategoryTable[0], at(500, 683), 3);
+    eyeLashSprite = restore(kColourCategoryTable[4], at(387, 701), 5);
+    eyeShadowSprite = restore(kColourCategoryTable[3], at(388, 713), 4);
+    earringSprite = restore(kColourCategoryTable[5], at(385, 513), 7);
+    blushSprite = restore(kColourCategoryTable[2], at(386, 544), 5);
+    lipsSprite = restore(kColourCategoryTable[1], at(385, 504), 5);
+
+    createScrollview();
+
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    dimmer = sprite(this, "black-bg.png", eng::Vec2(win.width / 2, win.height / 2), 99);
+    dimmer->setVisible(false);
+
+    buildColourPanels();
+}
+
+void MakeupView::setBackground() {
+    const float sx = POSX(), sy = POSY();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Vec2 centre(win.width / 2, win.height / 2);
+    backBackground = eng::Sprite::create("Makeup_Background back.png");
+    backBackground->setScale(1.2f * sx, 1.2f * sy);
+    backBackground->setPosition(centre);
+    addChild(backBackground, 0);
+    // Added last, so it is drawn above the front hair and the earrings of equal z.
+    frontBackground = eng::Sprite::create("Makeup_Background front.png");
+    frontBackground->setScale(1.2f * sx, 1.2f * sy);
+    frontBackground->setPosition(centre);
+    addChild(frontBackground, 7);
+}
+
+void MakeupView::createScrollview() {
+    const float sx = POSX(), sy = POSY(), avg = POSAVG();
+    categoryStrip = eng::ScrollView::create(eng::Size(860 * sx, 200 * sy));
+    categoryStrip->setPosition(0, 170 * sy);
+    categoryStrip->setContentSize(eng::Size(1890 * sx, 200 * sy));
+    categoryStrip->setDirection(eng::ScrollDirection::Horizontal);
+    addChild(categoryStrip, 50);
+
+    for (int k = 0; k < kCategories; ++k) {
+        const std::string pic = numbered("Makeup_panelObj%d.png", k + 1);
+        eng::MenuItemImage* item = eng::MenuItemImage::create(pic, pic, [this](eng::Ref* r) { clickOnObj(r); });
+        item->setScale(avg);
+        item->setTag(1001 + k);
+        categoryItems[size_t(k)] = item;
+        PassThroughMenu* menu = PassThroughMenu::create(item, nullptr);
+        menu->setPosition(sx * (-1550.f + 250.f * float(k)), sy * 112.f);
+        categoryStrip->getContainer()->addChild(menu);
+        categoryMenus[size_t(k)] = menu;
+        eng::Sprite* backing = eng::Sprite::create("Makeup_object-panel.png");
+        item->addChild(backing, -1);
+        categoryBackings[size_t(k)] = backing;
+    }
+    for (int k = 0; k < kCategories; ++k) {
+        const eng::Size size = categoryItems[size_t(k)]->getContentSize();
+        categoryBackings[size_t(k)]->setPosition(0.5f * size.width, 0.05f * size.height);
+    }
+    categoryMenus[0]->setPosition(sx * -1550.f, sy * 75.f);
+    categoryMenus[1]->setPosition(sx * -1300.f, sy * 70.f);
+    // The first two come to rest lower than the others (intended).
+    categoryMenus[0]->runAction(eng::MoveTo::create(1.7f, eng::Vec2(sx * 150.f, sy * 85.f)));
+    categoryMenus[1]->runAction(eng::MoveTo::create(1.7f, eng::Vec2(sx * 400.f, sy * 75.f)));
+    for (int k = 2; k < kCategories; ++k)
+        categoryMenus[size_t(k)]->runAction(
+            eng::MoveTo::create(1.7f, eng::Vec2(sx * (650.f + 250.f * float(k - 2)), sy * 112.f)));
+
+    createScrlHair();
+    createScrlHairCut();
+    setsubScrlVisible(false);
+
+    isPopupOpen = false;
+    setMenuTouch(true);
+}
+
+void MakeupView::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("it's make up time.mp3"); }
+
+void MakeupView::method_level() {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("other button.mp3");
+    setKeypadEnabled(false);
+    const float avg = POSAVG();
+    menuButton->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(0.04f, 0.8f * avg), eng::ScaleTo::create(0.04f, avg)}));
+    eng::Director::getInstance()->replaceScene(view_selection::scene());
+}
+
+void MakeupView::keyBackClicked() {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("other button.mp3");
+    eng::Director::getInstance()->replaceScene(view_selection::scene());
+}
+
+// --- touches -----------------------------------------------------------------------
+
+void MakeupView::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
+    eng::Touch* t = eng::anyTouch(touches);
+    if (!t) return;
+    touchPoint = convertTouchToNodeSpace(t);
+    engLog("Called touch Began");
+    engLog(" %3.0f, %3.0f ", touchPoint.x, touchPoint.y);
+    schedule(&MakeupView::checkComplete, 0.1f);
+
+    if (hairSubPanel->isVisible() && hairCloseButton->boundingBox().containsPoint(touchPoint)) closeHairStrips();
+
+    engLog("isPopupOpen=%d", int(isPopupOpen));
+    if (!isPopupOpen) return;
+    for (int k = 1; k <= kColourCategories; ++k) {
+        if (panelOpen[size_t(k)]) {
+            touchOpenPanel(k);
+            return;
+        }
+    }
+}
+
+void MakeupView::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
+    eng::Touch* t = eng::anyTouch(touches);
+    if (!t) return;
+    touchPoint = convertTouchToNodeSpace(t);
+    engLog("Called touch Moved");
+}
+
+void MakeupView::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
+    eng::Touch* t = eng::anyTouch(touches);
+    if (!t) return;
+    touchPoint = convertTouchToNodeSpace(t);
+    // Later screens' pagers claim touches only while this is set.
+    isDrawingTouch = true;
+    engLog("Called touch Ended");
+    engLog("POSX*%3.0f,POSY*%3.0f", touchPoint.x, touchPoint.y);
+}
+
+// --- hair strips -------------------------------------------------------------------
+
+void MakeupView::createScrlHair() { hairStrips.buildBack({7500.f, 150.f}); }
+void MakeupView::createScrlHairCut() { hairStrips.buildFront({10000.f, 190.f}); }
+void MakeupView::effectSubScrl() { hairStrips.rebuildAndSlideIn(); }
+void MakeupView::setsubScrlVisible(bool visible) { hairStrips.setMenusVisible(visible); }
+void MakeupView::setsubScrlTouch(eng::Node*, bool on) { hairStrips.setMenusTouch(on); }
+void MakeupView::allowTouch(float) { isPopupOpen = false; }
+
+void MakeupView::openHairStrips() {
+    isSubScrlOpen = true;
+    stopAllActions();
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(2.0f), eng::CallFunc::create([this] { setsubScrlTouch(this, true); })}));
+    isPopupOpen = true;
+    hair_panel_open = true;
+    scheduleOnce(&MakeupView::allowTouch, 2.0f);
+    // These menus are about to be replaced by the rebuild, whose menus answer at once.
+    setsubScrlTouch(this, false);
+    setsubScrlVisible(true);
+    setMenuTouch(false);
+    categoryStrip->setZOrder(-1);
+    effectSubScrl();
+    hairSubPanel->setVisible(true);
+}
+
+void MakeupView::closeHairStrips() {
+    eng::AudioEngine::getInstance()->playEffect("tap button.mp3");
+    hair_panel_open = false;
+    isSubScrlOpen = false;
+    // Drops a pending 2.0 s enabling of the strips; isPopupOpen waits for allowTouch.
+    stopAllActions();
+    runAction(eng::CallFunc::create([this] { setsubScrlTouch(this, false); }));
+    setsubScrlVisible(false);
+    setMenuTouch(true);
+    hairSubPanel->setVisible(false);
+    categoryStrip->setZOrder(50);
+    hairStrips.resetOffsets();
+}
+
+void MakeupView::clickOnHair(eng::Ref* item) {
+    const int n = HairStrips::itemNumber(item);
+    if (n == 0) return;
+    engLog("Click hair %d", n);
+    hair_no = n;
+    hairDone = true;
+    backHairSprite->setVisible(true);
+    backHairSprite->setTexture(numbered("makeup_hair_%d.png", n));
+    hairChosenFeedback(backHairSprite);
+}
+
+void MakeupView::clickOnHairCut(eng::Ref* item) {
+    const int n = HairStrips::itemNumber(item);
+    if (n == 0) return;
+    engLog("Click hairCut %d", n);
+    haircut_no = n;
+    backHairSprite->setVisible(true);
+    frontHairSprite->setVisible(true);
+    frontHairSprite->setTexture(numbered("makeup_haircut_%d.png", n));
+    hairChosenFeedback(frontHairSprite);
+}
+
+void MakeupView::hairChosenFeedback(eng::Sprite* hair) {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->playEffect("tap button.mp3");
+    audio->playEffect("1. sparkle for hair.mp3");
+    randomAppreciation();
+    hairBurst = eng::ParticleSystem::create("Level_select_Particle.plist");
+    hairBurst->resetSystem();
+    addChild(hairBurst, 22);
+    hairBurst->setPosition(hair->getPosition() + eng::Vec2(0, 270.f * POSY()));
+    hairBurst->setScale(POSAVG());
+}
+
+// --- face ------------------------------------------------------------------------
+
+void MakeupView::LiveExpression(float) {
+    if (!expressionReady) return;
+    switch (pickIdleExpression()) {
+    case 0:
+        Happy_Expression_Left();
+        break;
+    case 1:
+        Happy_Expression_Right();
+        break;
+    default:
+        Normal_Expression();
+        break;
+    }
+}
+
+void MakeupView::Happy_Expression_Left() {
+    expressionReady = false;
+    runIrisGlance(irisA, irisB, -9.f * POSX());
+    // Only sets the running timer's interval to 0 (see DressUp::Happy_Expression_Left).
+    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
+    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
+}
+
+void MakeupView::Happy_Expression_Right() {
+    expressionReady = false;
+    runIrisGlance(irisA, irisB, 9.f * POSX());
+    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
+    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
+}
+
+void MakeupView::Normal_Expression() {
+    expressionReady = false;
+    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
+    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
+}
+
+void MakeupView::ResetToNormal(float) { expressionReady = true; }
+
+eng::Scene* makeupScene() { return MakeupView::scene(); }
+
+void MakeupView::hideControlsForShare() {
+    if (categoryStrip) categoryStrip->setZOrder(-1);
+    if (hair_panel_open) {
+        setsubScrlVisible(false);
+        if (hairSubPanel) hairSubPanel->setVisible(false);
+    }
+}
+
+void MakeupView::restoreControlsAfterShare() {
+    if (hair_panel_open) {
+        // The makeup scene keeps the strip at -1 while its hair panel is open.
+        setsubScrlVisible(true);
+        if (hairSubPanel) hairSubPanel->setVisible(true);
+    } else if (categoryStrip) {
+        categoryStrip->setZOrder(50);
+    }
+}

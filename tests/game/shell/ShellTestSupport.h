@@ -1,0 +1,88 @@
+#pragma once
+// A fresh host session for the shell's screens, with look-ups on the running scene and
+// on the recorded audio and Java calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostSession.h"
+#include "core/GameState.h"
+#include "engine/Engine.h"
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = std::make_unique<host::HostSession>(options());
+        session->surface();
+        session->tick();
+    }
+    void TearDown() override { session.reset(); }
+    virtual host::SessionOptions options() const { return host::SessionOptions(); }
+
+    // Replaces the running scene and lets it enter.
+    void open(eng::Scene* scene) {
+        eng::Director::getInstance()->replaceScene(scene);
+        session->tick();
+    }
+
+    template <class T> static T* running() {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        if (!s) return nullptr;
+        for (eng::Node* n : s->getChildren())
+            if (auto* t = dynamic_cast<T*>(n)) return t;
+        return nullptr;
+    }
+
+    template <class T> static std::vector<T*> childrenOf(const eng::Node* parent) {
+        std::vector<T*> out;
+        for (eng::Node* n : parent->getChildren())
+            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+        return out;
+    }
+
+    // Effects played with this file since the session began.
+    static size_t effects(const std::string& file) {
+        size_t n = 0;
+        for (const auto& c : eng::AudioEngine::getInstance()->calls())
+            if (c.call == "playEffect" && c.file == file) ++n;
+        return n;
+    }
+    static size_t audioCalls(const std::string& call) {
+        size_t n = 0;
+        for (const auto& c : eng::AudioEngine::getInstance()->calls())
+            if (c.call == call) ++n;
+        return n;
+    }
+    // The calls since `from` (an index into the recorded calls), as "call file" strings.
+    static std::vector<std::string> audioSince(size_t from) {
+        std::vector<std::string> out;
+        const auto& calls = eng::AudioEngine::getInstance()->calls();
+        for (size_t i = from; i < calls.size(); ++i)
+            out.push_back(calls[i].call + " " + calls[i].file);
+        return out;
+    }
+    static size_t audioMark() { return eng::AudioEngine::getInstance()->calls().size(); }
+
+    size_t javaCalls(const std::string& method) const {
+        size_t n = 0;
+        for (const eng::JavaCall& c : session->javaGlue().calls())
+            if (c.method == method) ++n;
+        return n;
+    }
+    std::vector<std::string> javaArgs(const std::string& method) const {
+        std::vector<std::string> out;
+        for (const eng::JavaCall& c : session->javaGlue().calls())
+            if (c.method == method && !c.args.empty()) out.push_back(c.args[0]);
+        return out;
+    }
+
+    static bool logHas(const std::string& line) {
+        const auto& lines = eng::Log::instance().lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    std::unique_ptr<host::HostSession> session;
+};
