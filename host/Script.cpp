@@ -1,8 +1,10 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "HostSession.h"
 
@@ -138,12 +140,74 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
         return true;
     }
     err.line = cmd.line;
-    err.message = "unknown command \"" + n + "\"";
+    err.message = "unknown command \"" + n + "\" (host --help-script lists the commands)";
     return false;
 }
 } // namespace
 
-std::string ScriptError::text() const { return "line " + std::to_string(line) + ": " + message; }
+const std::vector<ScriptCommandHelp>& scriptCommands() {
+    static const std::vector<ScriptCommandHelp> table = {
+        {"tick", "[N]", "run N frames of 1/60 s (default 1)"},
+        {"wait", "SECONDS", "run the frames covering SECONDS, rounded up to a whole frame"},
+        {"tap", "X Y", "touch 0 down, one frame, up, one frame"},
+        {"down", "ID X Y", "touch ID goes down (no frame runs)"},
+        {"move", "ID X Y", "touch ID moves (no frame runs)"},
+        {"up", "ID X Y", "touch ID lifts (no frame runs)"},
+        {"cancel", "ID X Y", "touch ID is cancelled (no frame runs)"},
+        {"drag", "X1 Y1 X2 Y2 [STEPS]", "touch 0 down, STEPS moves one frame apart (default 10), up"},
+        {"tapnode", "IMAGE [N]",
+         "tap the centre of the N-th shown node showing the picture IMAGE (default 1); "
+         "the run fails when there is none"},
+        {"back", "", "the back key"},
+        {"pause", "", "the app goes to the background"},
+        {"resume", "", "the app comes back"},
+        {"surface", "W H", "the renderer-init native with a W x H pixel frame (the first one boots the game)"},
+        {"java", "NATIVE [ARG]",
+         "a bridge native: ScaleMyView ARG, isAdColonyAdAvailable, AdColonyVideoShown or "
+         "saveShareCallback"},
+        {"default", "KEY bool|int|float VALUE", "write a user default as the Java host does"},
+        {"missing", "CLASS.METHOD", "the Java host lacks that method from now on"},
+        {"random", "N...", "the next values the random generator gives (0 to 4294967295)"},
+        {"shot", "FILE", "the frame as a PNG file (a relative FILE goes under --shots)"},
+        {"dump", "FILE", "the state dump as JSON (relative to the current folder)"},
+    };
+    return table;
+}
+
+std::string scriptReference() {
+    std::ostringstream s;
+    s << "The host's script language\n\n"
+         "One command a line; '#' starts a comment. Arguments are separated by blanks;\n"
+         "an argument with blanks goes in double quotes, and a backslash escapes a quote\n"
+         "or a backslash inside them:\n"
+         "    tapnode \"cack_BigPlate_ 01.png\"\n"
+         "Coordinates are design units (768 x 1024), origin bottom left. The game boots at\n"
+         "the first command (with that frame size when it is `surface W H`). The whole\n"
+         "script is checked before anything runs; an error reads FILE:LINE: message.\n\n"
+         "Commands:\n";
+    size_t width = 0;
+    for (const auto& c : scriptCommands())
+        width = std::max(width, std::string(c.name).size() + 1 + std::string(c.args).size());
+    for (const auto& c : scriptCommands()) {
+        std::string head = std::string(c.name) + (*c.args ? std::string(" ") + c.args : "");
+        s << "  " << head << std::string(width + 2 - head.size(), ' ') << c.what << "\n";
+    }
+    s << "\nA script in tests/scripts/ starts with the line \"# expect-exit N\": the exit status\n"
+         "tests/scripts/run_scripts.sh expects of it (0 done, 2 a bad or failed line).\n\n"
+         "Example:\n"
+         "    # expect-exit 0\n"
+         "    wait 3.5\n"
+         "    tapnode image_play_button.png\n"
+         "    wait 2\n"
+         "    drag 100 500 600 500\n"
+         "    shot picker.png\n"
+         "    dump picker.json\n";
+    return s.str();
+}
+
+std::string ScriptError::text() const {
+    return (file.empty() ? std::string("script") : file) + ":" + std::to_string(line) + ": " + message;
+}
 
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();
@@ -178,8 +242,9 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
     }
 }
 
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err) {
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err, const std::string& file) {
     out.clear();
+    err.file = file;
     size_t start = 0;
     int lineNo = 0;
     while (start <= text.size()) {
@@ -191,11 +256,13 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
         std::vector<std::string> words;
         std::string error;
         if (line.find('\0') != std::string::npos) {
-            err = {lineNo, "NUL byte in line"};
+            err.line = lineNo;
+            err.message = "NUL byte in line";
             return false;
         }
         if (!splitWords(line, words, error)) {
-            err = {lineNo, error};
+            err.line = lineNo;
+            err.message = error;
             return false;
         }
         if (words.empty()) continue;
@@ -210,8 +277,10 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
 }
 
 bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx, ScriptError& err) {
+    // The caller's err.file stays: it names the script.
     auto fail = [&](const ScriptCommand& c, const std::string& msg) {
-        err = {c.line, c.name + ": " + msg};
+        err.line = c.line;
+        err.message = c.name + ": " + msg;
         return false;
     };
     for (const ScriptCommand& c : commands) {
@@ -268,10 +337,11 @@ bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const
     return true;
 }
 
-int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message) {
+int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message,
+               const std::string& file) {
     std::vector<ScriptCommand> commands;
     ScriptError err;
-    if (!parseScript(text, commands, err) || !runScript(session, commands, ctx, err)) {
+    if (!parseScript(text, commands, err, file) || !runScript(session, commands, ctx, err)) {
         message = err.text();
         return 2;
     }

@@ -3,11 +3,8 @@
 // separated by blanks, "double quotes" around an argument with blanks (a backslash
 // escapes a quote or a backslash inside). Coordinates are design units, origin
 // bottom left. The whole script is checked before anything runs, so a bad line
-// stops the run before its first frame.
-//   tick [N] | wait SECONDS | tap X Y | down ID X Y | move ID X Y | up ID X Y |
-//   cancel ID X Y | drag X1 Y1 X2 Y2 [STEPS] | tapnode IMAGE [N] | back | pause |
-//   resume | surface W H | java NATIVE [ARG] | default KEY bool|int|float VALUE |
-//   missing CLASS.METHOD | random N... | shot FILE | dump FILE
+// stops the run before its first frame. The commands are listed, with their
+// arguments, in scriptCommands() (what `host --help-script` prints).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,15 +23,27 @@ struct ScriptCommand {
 struct ScriptError {
     int line = 0;
     std::string message;
-    // "line N: message".
+    std::string file; // the script's name as reported; "" = "script"
+    // "FILE:LINE: message", as compilers write it.
     std::string text() const;
 };
+
+// One command of the language as the reference lists it.
+struct ScriptCommandHelp {
+    const char* name;
+    const char* args; // "" for none
+    const char* what;
+};
+const std::vector<ScriptCommandHelp>& scriptCommands();
+// The language's reference: syntax, quoting, the command table, expect lines.
+std::string scriptReference();
 
 // Splits one line into words (comment removed, quotes honoured); false with a
 // message on an unterminated quote.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
-// Checks and parses a whole script.
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err);
+// Checks and parses a whole script; `file` names it in errors.
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err,
+                 const std::string& file = "");
 
 struct ScriptContext {
     std::string shotsDir; // relative `shot` files go here ("" = current folder)
@@ -46,5 +55,6 @@ struct ScriptContext {
 bool runScript(HostSession& session, const std::vector<ScriptCommand>& commands, const ScriptContext& ctx,
                ScriptError& err);
 // Parse and run; the exit status (0 done, 2 bad or failed script) with the message.
-int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message);
+int playScript(HostSession& session, const std::string& text, const ScriptContext& ctx, std::string& message,
+               const std::string& file = "");
 } // namespace host

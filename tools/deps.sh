@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libpixman-1-dev libpng-dev libfreetype-dev libfontconfig-dev libpugixml-dev zlib1g-dev
-  nlohmann-json3-dev libgtest-dev libbenchmark-dev libsdl2-dev fonts-liberation2
+  nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev libsdl2-dev fonts-liberation2
   openjdk-17-jdk-headless clang libclang-rt-14-dev
 )
 missing=()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "TempDir.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/FileUtils.h"
@@ -203,9 +204,8 @@ protected:
         acttest::SceneFixture::SetUp();
         m_savedPaths = FileUtils::getInstance()->getSearchPaths();
         // One folder per process: ctest runs the cases of this suite side by side.
-        std::string tmpl = ::testing::TempDir() + "animate_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
+        m_dir = testsupport::makeTempDir("animate-test");
+        ASSERT_FALSE(m_dir.empty());
         const std::string dir = m_dir + "/";
         const int sizes[][2] = {{10, 20}, {30, 40}, {50, 60}};
         for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "TempDir.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -225,8 +226,8 @@ TEST(FileUtilsTest, UnsafeNamesAreRefusedWithALogLine) {
 }
 
 TEST(FileUtilsTest, SearchPathsAreTriedInOrder) {
-    char tmpl[] = "/tmp/fileutils-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("fileutils-test");
+    ASSERT_FALSE(tmpl.empty());
     std::string root = tmpl;
     fs::create_directories(root + "/a");
     fs::create_directories(root + "/b/sub");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CoreTestSupport.h"
+#include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -84,9 +85,7 @@ private:
 class TempFolder {
 public:
     TempFolder() {
-        char tmpl[] = "/tmp/render-test-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        m_path = made ? made : "/tmp";
+        m_path = testsupport::makeTempDir("render-test");
         m_oldPaths = eng::FileUtils::getInstance()->getSearchPaths();
         m_oldWritable = eng::FileUtils::getInstance()->getWritablePath();
         eng::FileUtils::getInstance()->setSearchPaths({m_path});

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
@@ -55,8 +56,8 @@ int generationOf(const std::map<std::string, UserDefault::Value>& v) {
 }
 
 TEST(StoreCrash, KilledWriterLeavesTheOldOrTheNewStore) {
-    char tmpl[] = "/tmp/store-crash-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("store-crash");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     auto* ud = UserDefault::getInstance();
     eng::FileUtils::getInstance()->setWritablePath(dir);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "CoreTestSupport.h"
+#include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
@@ -31,8 +32,8 @@ class TextureTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        char tmpl[] = "/tmp/coretexXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = testsupport::makeTempDir("coretex");
+        ASSERT_FALSE(tmpl.empty());
         dir = std::string(tmpl) + "/";
         savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
         eng::FileUtils::getInstance()->setSearchPaths({dir});

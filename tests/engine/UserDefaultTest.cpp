@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -17,8 +18,8 @@ namespace {
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/userdefault-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = testsupport::makeTempDir("userdefault-test");
+        ASSERT_FALSE(tmpl.empty());
         m_dir = tmpl;
         eng::FileUtils::getInstance()->setWritablePath(m_dir);
         UserDefault::getInstance()->purge();
@@ -176,8 +177,8 @@ TEST_F(UserDefaultTest, FlushIntoAMissingFolderFailsWithALogLine) {
 TEST_F(UserDefaultTest, ChangingTheWritableFolderReloads) {
     ud()->setIntegerForKey("a", 1);
     ASSERT_TRUE(ud()->flush());
-    char tmpl[] = "/tmp/userdefault-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("userdefault-test");
+    ASSERT_FALSE(tmpl.empty());
     eng::FileUtils::getInstance()->setWritablePath(tmpl);
     EXPECT_EQ(ud()->getIntegerForKey("a", 9), 9);
     eng::FileUtils::getInstance()->setWritablePath(m_dir);

@@ -11,6 +11,7 @@
 #include "HostTestSupport.h"
 #include "Monkey.h"
 #include "Script.h"
+#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -87,8 +88,8 @@ TEST(Determinism, MonkeyReplaysExactly) {
 // The whole program twice, each with its own temporary data folder: the dump must
 // not carry the folder's name, a clock or an address.
 TEST(Determinism, HostProgramDumpsMatch) {
-    char tmpl[] = "/tmp/host-determinism-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("host-determinism");
+    ASSERT_FALSE(tmpl.empty());
     std::string dir = tmpl;
     std::ofstream(dir + "/tour.script") << kTour << "shot tour.png\n";
     auto run = [&](const std::string& tag) {

@@ -7,6 +7,7 @@
 #include "HostSession.h"
 #include "HostTestSupport.h"
 #include "Script.h"
+#include "TempDir.h"
 #include "core/demoClass.h"
 #include "engine/Engine.h"
 
@@ -126,7 +127,7 @@ TEST_F(HostCommands, TapnodeHitsTheNthShownNodeInsideScaledLayers) {
 
     std::string msg;
     EXPECT_EQ(host::playScript(s(), "tick\ntapnode PopUp_Close.png 3\n", {}, msg), 2);
-    EXPECT_EQ(msg.rfind("line 2: tapnode: no shown node", 0), 0u) << msg;
+    EXPECT_EQ(msg.rfind("script:2: tapnode: no shown node", 0), 0u) << msg;
     EXPECT_EQ(host::playScript(s(), "tapnode nothing.png\n", {}, msg), 2);
 }
 
@@ -160,8 +161,8 @@ TEST_F(HostCommands, JavaCallsTheBridgeNatives) {
 }
 
 TEST_F(HostCommands, DefaultIsFlushedAndSurvivesARestart) {
-    char tmpl[] = "/tmp/host-default-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("host-default");
+    ASSERT_FALSE(tmpl.empty());
     std::string data = tmpl;
     {
         auto o = hosttest::options();
@@ -205,8 +206,8 @@ TEST_F(HostCommands, RandomQueuesTheNextValues) {
 
 TEST_F(HostCommands, ShotWritesAFramePng) {
     boot(384, 512);
-    char tmpl[] = "/tmp/host-shot-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("host-shot");
+    ASSERT_FALSE(tmpl.empty());
     play(s(), "tick 3\nshot splash.png\n", tmpl);
     eng::Image img;
     ASSERT_TRUE(img.initWithFile(std::string(tmpl) + "/splash.png"));
@@ -214,14 +215,14 @@ TEST_F(HostCommands, ShotWritesAFramePng) {
     EXPECT_EQ(img.getHeight(), 512);
     std::string msg;
     EXPECT_EQ(host::playScript(s(), "shot /no/such/folder/x.png\n", {}, msg), 2);
-    EXPECT_EQ(msg.rfind("line 1: shot: cannot write", 0), 0u) << msg;
+    EXPECT_EQ(msg.rfind("script:1: shot: cannot write", 0), 0u) << msg;
     fs::remove_all(tmpl);
 }
 
 TEST_F(HostCommands, DumpHasExactlyTheDocumentedKeys) {
     boot();
-    char tmpl[] = "/tmp/host-dump-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("host-dump");
+    ASSERT_FALSE(tmpl.empty());
     std::string file = std::string(tmpl) + "/d.json";
     play(s(), "tick 2\ndump " + file + "\n");
     std::ifstream in(file);

@@ -9,6 +9,7 @@
 
 #include "HostSession.h"
 #include "HostTestSupport.h"
+#include "TempDir.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 
@@ -32,8 +33,8 @@ bool logMentions(const std::string& what) {
 class HostileInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/hostile-assets-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = testsupport::makeTempDir("hostile-assets");
+        ASSERT_FALSE(tmpl.empty());
         m_assets = tmpl;
     }
     void TearDown() override {
@@ -130,8 +131,8 @@ TEST_F(HostileInput, CorruptOrHugeStoreStartsFromDefaults) {
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
-        char tmpl[] = "/tmp/hostile-store-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = testsupport::makeTempDir("hostile-store");
+        ASSERT_FALSE(tmpl.empty());
         std::ofstream(std::string(tmpl) + "/UserDefault.xml", std::ios::binary) << c.bytes;
         auto o = hosttest::options();
         o.dataDir = tmpl;
@@ -152,8 +153,8 @@ TEST_F(HostileInput, CorruptOrHugeStoreStartsFromDefaults) {
 }
 
 TEST_F(HostileInput, StoredKeysOfTheWrongTypeAreIgnored) {
-    char tmpl[] = "/tmp/hostile-store-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("hostile-store");
+    ASSERT_FALSE(tmpl.empty());
     std::ofstream(std::string(tmpl) + "/UserDefault.xml")
         << "<userDefaultRoot><entry key=\"IsLocalAppLanguage\" type=\"int\">1</entry>"
            "<entry key=\"MyMultiLanguageID\" type=\"float\">5.5</entry></userDefaultRoot>";

@@ -9,6 +9,7 @@
 #include "HostSession.h"
 #include "HostTestSupport.h"
 #include "Monkey.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST(Monkey, SummaryListsTheScreens) {
 // A temporary store entry that no flush can replace (a folder) breaks the
 // crash-safety invariant at the first check.
 std::string failingRun() {
-    char tmpl[] = "/tmp/monkey-fail-XXXXXX";
-    EXPECT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = testsupport::makeTempDir("monkey-fail");
+    EXPECT_FALSE(tmpl.empty());
     std::string data = tmpl;
     std::filesystem::create_directory(data + "/UserDefault.xml.tmp");
     auto o = hosttest::options();

@@ -101,7 +101,7 @@ TEST(ScriptParser, BadLinesStopWithTheirLineNumber) {
         ASSERT_FALSE(host::parseScript(text, cmds, err));
         EXPECT_EQ(err.line, 4);
         EXPECT_NE(err.message.find(c.message), std::string::npos) << err.message;
-        EXPECT_EQ(err.text().rfind("line 4: ", 0), 0u) << err.text();
+        EXPECT_EQ(err.text().rfind("script:4: ", 0), 0u) << err.text();
     }
 }
 
