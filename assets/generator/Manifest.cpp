@@ -38,7 +38,11 @@ bool parseShape(const std::string& s, Shape& out) {
                                                             {"round", Shape::Round},
                                                             {"circle", Shape::Circle},
                                                             {"frame", Shape::Frame},
-                                                            {"none", Shape::None}};
+                                                            {"none", Shape::None},
+                                                            {"soft", Shape::Soft},
+                                                            {"leaf", Shape::Leaf},
+                                                            {"lineart", Shape::LineArt},
+                                                            {"border", Shape::Border}};
     for (const auto& [word, shape] : kShapes) {
         if (s == word) {
             out = shape;
@@ -181,7 +185,7 @@ void parseManifest(const std::string& text, const std::string& fileName, std::ma
         pic.width = int(w);
         pic.height = int(h);
         if (!parseShape(cols[3], pic.shape)) {
-            fail("unknown shape \"" + cols[3] + "\" (rect, round, circle, frame, none)");
+            fail("unknown shape \"" + cols[3] + "\" (rect, round, circle, frame, none, soft, leaf, lineart, border)");
             continue;
         }
         if (!parseColour(cols[4], pic)) {

@@ -8,7 +8,12 @@
 
 namespace assetgen {
 
-enum class Shape { Rect, Round, Circle, Frame, None };
+// Border: a frame without the name (an overlay lying over a painting).
+// Soft: a round stamp whose alpha falls off smoothly to the edge (no border, no name).
+// Leaf: a pointed leaf lying across the box. LineArt: a colouring-book line drawing,
+// picked by the last number in the file name, over a rounded card of the colour (none
+// when the colour is fully transparent).
+enum class Shape { Rect, Round, Circle, Frame, None, Soft, Leaf, LineArt, Border };
 
 struct PictureSpec {
     std::string name;

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csetjmp>
 
@@ -8,6 +9,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
+
+#include "LineArt.h"
 
 namespace assetgen {
 namespace {
@@ -35,6 +38,14 @@ float insideDistance(Shape shape, float px, float py, float w, float h) {
         float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
         float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
         return -d;
+    }
+    case Shape::Leaf: {
+        // Two circles through the leaf's tips at the box's left and right middles; the
+        // leaf is where they overlap.
+        if (w <= h) return insideDistance(Shape::Circle, px, py, w, h);
+        float c = (w * w - h * h) / (4 * h), r = c + h / 2;
+        float dx = px - w / 2, up = py - (h / 2 - c), down = py - (h / 2 + c);
+        return std::min(r - std::sqrt(dx * dx + down * down), r - std::sqrt(dx * dx + up * up));
     }
     default:
         return std::min(std::min(px, w - px), std::min(py, h - py));
@@ -74,6 +85,100 @@ std::vector<uint32_t> codePoints(const std::string& s) {
     return out;
 }
 
+// The number a line drawing is picked by: the last run of digits in the name (1 when none).
+int lastNumber(const std::string& name) {
+    int value = 1;
+    for (size_t i = 0; i < name.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        long v = 0;
+        for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+            v = std::min(v * 10 + (name[i] - '0'), 1000000L);
+        value = int(v);
+    }
+    return value;
+}
+
+// White with alpha 1 inside half the radius, easing to 0 at the rim: stamped one unit
+// apart it paints a soft-edged line, and the game's tint gives it its colour.
+void drawSoftStamp(Canvas& c, const PictureSpec& pic) {
+    const float cx = c.width / 2.0f, cy = c.height / 2.0f, rx = c.width / 2.0f, ry = c.height / 2.0f;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            float t = std::sqrt(dx * dx + dy * dy);
+            float k = clamp01((t - 0.5f) / 0.5f);
+            float alpha = 1 - k * k * (3 - 2 * k);
+            if (alpha <= 0) continue;
+            uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
+            p[0] = pic.r;
+            p[1] = pic.g;
+            p[2] = pic.b;
+            p[3] = uint8_t(std::lround(255 * alpha * (pic.a / 255.0f)));
+        }
+    }
+}
+
+float segmentDistance(float px, float py, const LinePoint& a, const LinePoint& b) {
+    float vx = b.x - a.x, vy = b.y - a.y, wx = px - a.x, wy = py - a.y;
+    float len2 = vx * vx + vy * vy;
+    float t = len2 > 0 ? clamp01((wx * vx + wy * vy) / len2) : 0;
+    float dx = wx - vx * t, dy = wy - vy * t;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The drawing's dark lines over the card: each segment touches only the pixels of its
+// own box, and a pixel keeps the strongest cover of the segments near it.
+void drawLineArt(Canvas& c, const PictureSpec& pic) {
+    const float w = float(c.width), h = float(c.height);
+    if (pic.a > 0) {
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                float d = insideDistance(Shape::Round, x + 0.5f, y + 0.5f, w, h);
+                float cover = clamp01(d + 0.5f);
+                if (cover <= 0) continue;
+                float edge = clamp01(kBorder + 0.5f - d);
+                uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
+                p[0] = uint8_t(std::lround(pic.r + (darker(pic.r) - pic.r) * edge));
+                p[1] = uint8_t(std::lround(pic.g + (darker(pic.g) - pic.g) * edge));
+                p[2] = uint8_t(std::lround(pic.b + (darker(pic.b) - pic.b) * edge));
+                p[3] = uint8_t(std::lround(255 * cover * ((pic.a / 255.0f) * (1 - edge) + edge)));
+            }
+        }
+    }
+    // The unit box fitted into the picture, centred, with a margin.
+    const float margin = std::max(8.0f, std::min(w, h) * 0.08f);
+    const float side = std::min(w, h) - 2 * margin;
+    if (side <= 0) return;
+    const float ox = (w - side) / 2, oy = (h - side) / 2;
+    const float half = std::max(1.0f, std::min(w, h) / 130.0f);
+    std::vector<float> cover(size_t(c.width) * size_t(c.height), 0.0f);
+    for (const LineStroke& s : lineDrawing(lastNumber(pic.name))) {
+        const size_t n = s.points.size();
+        for (size_t i = 0; i + (s.closed ? 0 : 1) < n; ++i) {
+            LinePoint a{ox + s.points[i].x * side, oy + s.points[i].y * side};
+            LinePoint b{ox + s.points[(i + 1) % n].x * side, oy + s.points[(i + 1) % n].y * side};
+            int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - half - 1)));
+            int x1 = std::min(c.width - 1, int(std::ceil(std::max(a.x, b.x) + half + 1)));
+            int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - half - 1)));
+            int y1 = std::min(c.height - 1, int(std::ceil(std::max(a.y, b.y) + half + 1)));
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    float k = clamp01(half + 0.5f - segmentDistance(x + 0.5f, y + 0.5f, a, b));
+                    float& cv = cover[size_t(y) * size_t(c.width) + size_t(x)];
+                    cv = std::max(cv, k);
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < cover.size(); ++i) {
+        if (cover[i] <= 0) continue;
+        blendPixel(&c.rgba[i * 4], 40, 40, 48, cover[i]);
+    }
+}
+
 } // namespace
 
 Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
@@ -82,13 +187,22 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
     c.height = pic.height;
     c.rgba.assign(size_t(c.width) * size_t(c.height) * 4, 0);
     if (pic.shape == Shape::None) return c;
+    if (pic.shape == Shape::Soft) {
+        drawSoftStamp(c, pic);
+        return c;
+    }
+    if (pic.shape == Shape::LineArt) {
+        drawLineArt(c, pic);
+        return c;
+    }
     const float w = float(c.width), h = float(c.height);
-    const Shape outline = pic.shape == Shape::Frame ? Shape::Rect : pic.shape;
+    const bool frame = pic.shape == Shape::Frame || pic.shape == Shape::Border;
+    const Shape outline = frame ? Shape::Rect : pic.shape;
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
             float d = insideDistance(outline, x + 0.5f, y + 0.5f, w, h);
             float cover = clamp01(d + 0.5f);
-            if (pic.shape == Shape::Frame) cover *= clamp01(kFrameWidth + 0.5f - d);
+            if (frame) cover *= clamp01(kFrameWidth + 0.5f - d);
             if (cover <= 0) continue;
             float edge = clamp01(kBorder + 0.5f - d);
             uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
@@ -100,7 +214,7 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
             p[3] = uint8_t(std::lround(255 * cover * alpha));
         }
     }
-    if (text && text->ok()) {
+    if (text && text->ok() && pic.shape != Shape::Border) {
         uint8_t tr = 255, tg = 255, tb = 255;
         float lum = 0.299f * pic.r + 0.587f * pic.g + 0.114f * pic.b;
         if (pic.shape == Shape::Frame) {
@@ -110,7 +224,7 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
         } else if (lum > 140 || pic.a < 128) {
             tr = tg = tb = 30;
         }
-        int margin = int(kBorder) + 3 + (pic.shape == Shape::Circle ? std::min(c.width, c.height) / 7 : 0);
+        int margin = int(kBorder) + 3 + (pic.shape == Shape::Circle || pic.shape == Shape::Leaf ? std::min(c.width, c.height) / 7 : 0);
         text->printCentred(c, pic.name, tr, tg, tb, margin);
     }
     return c;

@@ -47,6 +47,10 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::drawNode(Node* n) {
     if (!n || m_premul.empty()) return;
+    if (auto* s = dynamic_cast<Sprite*>(n)) {
+        m_lastBlend = s->getBlendFunc();
+        m_drewSprite = true;
+    }
     const int w = m_image.getWidth(), h = m_image.getHeight();
     // World design units are the picture's pixels, y flipped so the picture is upright.
     AffineTransform toPixels;

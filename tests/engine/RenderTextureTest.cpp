@@ -95,6 +95,21 @@ TEST_F(RenderTextureTest, HalfOpaqueEraserTakesHalfThePaint) {
     EXPECT_NEAR(at(50, 50).a, 127, 2);
 }
 
+TEST_F(RenderTextureTest, RemembersTheBlendOfTheLastSpriteDrawn) {
+    EXPECT_FALSE(rt->hasDrawnSprite());
+    EXPECT_EQ(rt->lastBlendFunc(), BlendFunc::premultiplied());
+    brush->setBlendFunc(kErase);
+    stamp(50, 50);
+    EXPECT_TRUE(rt->hasDrawnSprite());
+    EXPECT_EQ(rt->lastBlendFunc(), kErase);
+    // A tree handed over whole does not count as a sprite.
+    rt->drawNode(scene);
+    EXPECT_EQ(rt->lastBlendFunc(), kErase);
+    brush->setBlendFunc(kPaint);
+    stamp(50, 50);
+    EXPECT_EQ(rt->lastBlendFunc(), kPaint);
+}
+
 TEST_F(RenderTextureTest, ImageIsUpright) {
     // A stamp near the top of the picture shows in its top rows.
     brush->setBlendFunc(kPaint);

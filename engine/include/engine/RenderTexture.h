@@ -47,6 +47,11 @@ public:
     // The pixels the renderer draws into: premultiplied RGBA, rows top to bottom.
     std::vector<uint8_t>& premultipliedPixels() { return m_premul; }
     bool isDrawing() const { return m_drawing; }
+    // The blend function of the last sprite handed to drawNode() (a sprite drawn as part
+    // of a larger tree does not count); premultiplied alpha until one was.
+    const BlendFunc& lastBlendFunc() const { return m_lastBlend; }
+    // Whether drawNode() was ever handed a sprite.
+    bool hasDrawnSprite() const { return m_drewSprite; }
     // A sprite that shows the picture (made on first use; its texture is refreshed
     // from the picture whenever the picture changed since the last call).
     Sprite* getSprite() const;
@@ -58,5 +63,7 @@ private:
     mutable Sprite* m_sprite = nullptr;
     mutable bool m_spriteStale = true;
     bool m_drawing = false;
+    BlendFunc m_lastBlend = BlendFunc::premultiplied();
+    bool m_drewSprite = false;
 };
 } // namespace eng

@@ -334,7 +334,7 @@ TEST_F(FrameTest, ColouringPickerOpensTheCanvasOfThePageShown) {
     session->wait(0.6f);
     auto* canvas = running<Phase6_DrawingView>();
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->picture->getImageFile(), "drwaingViewPanel_2.png");
+    EXPECT_EQ(canvas->lineArt->getImageFile(), "drwaingObjectBig_2.png");
 }
 
 TEST_F(FrameTest, ColouringPickerBeforeAnyReportKeepsTheFullHeight) {
