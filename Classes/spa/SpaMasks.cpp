@@ -1,0 +1,299 @@
+// The three mask kits (blue on page 1, green on page 2, pink on page 4): a brush paints
+// the mask on, the page's shower, usable once the mask is complete, washes it off and
+// leaves drops for the towel. The kits share one progress counter.
+#include "spa/phase7_SpaView.h"
+
+#include "core/GameState.h"
+#include "engine/Engine.h"
+
+namespace {
+const eng::Vec2 kParked(50000, 50000);
+
+struct Kit {
+    int& maskState;
+    int& washState;
+    int maskCode, washCode;
+    bool& brushVoiceDone;
+    bool& showerVoiceDone;
+    const char* brushVoice;
+    const char* showerVoice;
+    const char* paintSound;
+    float paintLockTime;
+    eng::Sprite* brushButton;
+    eng::Sprite* brushTool;
+    eng::Sprite* overlay;
+    eng::Sprite* shower;
+    // What the first wash takes away with the mask (none for the pink kit).
+    eng::Sprite* washedLayer;
+    eng::Vec2 hitAtPick, toolWhilePainting, hitWhilePainting;
+    eng::Rect washArea;
+    eng::Vec2 showerHome;
+    // Intended cross-wiring: the blue wash sets the green mask's flag and the green wash the blue's.
+    int maskFlag, washFlag;
+};
+
+const eng::Rect kMaskArea(270, 525, 200, 200);
+
+eng::Rect scaled(const eng::Rect& r) {
+    return eng::Rect(r.origin.x * POSX(), r.origin.y * POSY(), r.size.width * POSX(), r.size.height * POSY());
+}
+eng::Vec2 design(float x, float y) { return eng::Vec2(x * POSX(), y * POSY()); }
+void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file); }
+void stopAllEffects() { eng::AudioEngine::getInstance()->stopAllEffects(); }
+} // namespace
+
+// The kit of page 1 (k 0), 2 (k 1) or 4 (k 2); the tool points are offsets from the
+// finger in design units.
+static Kit spaKit(phase7_SpaView& v, int k) {
+    switch (k) {
+    case 0:
+        return Kit{.maskState = v.mask1State,
+                   .washState = v.wash1State,
+                   .maskCode = 101,
+                   .washCode = 102,
+                   .brushVoiceDone = v.voiceMask1Done,
+                   .showerVoiceDone = v.voiceWash1Done,
+                   .brushVoice = "apply the facial mask .mp3",
+                   .showerVoice = "wash it properly.mp3",
+                   .paintSound = "blue mask.mp3",
+                   .paintLockTime = 0.9f,
+                   .brushButton = v.page1MaskBrush,
+                   .brushTool = v.mask1Tool,
+                   .overlay = v.mask1Overlay,
+                   .shower = v.page1Shower,
+                   .washedLayer = v.dirtLayer,
+                   .hitAtPick = {50, 160},
+                   .toolWhilePainting = {55, 20},
+                   .hitWhilePainting = {60, 185},
+                   .washArea = {322, 498, 200, 300},
+                   .showerHome = {581, 257},
+                   .maskFlag = 0,
+                   .washFlag = 1};
+    case 1:
+        return Kit{.maskState = v.mask2State,
+                   .washState = v.wash2State,
+                   .maskCode = 201,
+                   .washCode = 202,
+                   .brushVoiceDone = v.voiceMask2Done,
+                   .showerVoiceDone = v.voiceWash2Done,
+                   .brushVoice = "apply another mask .mp3",
+                   .showerVoice = "wash the face .mp3",
+                   .paintSound = "green mask.mp3",
+                   .paintLockTime = 0.7f,
+                   .brushButton = v.page2MaskBrush,
+                   .brushTool = v.mask2Tool,
+                   .overlay = v.mask2Overlay,
+                   .shower = v.page2Shower,
+                   .washedLayer = v.dotsLayer,
+                   .hitAtPick = {20, 160},
+                   .toolWhilePainting = {55, 20},
+                   .hitWhilePainting = {20, 185},
+                   .washArea = {322, 498, 200, 300},
+                   .showerHome = {581, 257},
+                   .maskFlag = 1,
+                   .washFlag = 0};
+    default:
+        return Kit{.maskState = v.mask3State,
+                   .washState = v.wash3State,
+                   .maskCode = 400,
+                   .washCode = 401,
+                   .brushVoiceDone = v.voiceMask3Done,
+                   .showerVoiceDone = v.voiceWash3Done,
+                   .brushVoice = "apply the facial mask .mp3",
+                   .showerVoice = "wash it properly.mp3",
+                   .paintSound = "pink mask.mp3",
+                   .paintLockTime = 0.7f,
+                   .brushButton = v.page4MaskBrush,
+                   .brushTool = v.mask3Tool,
+                   .overlay = v.mask3Overlay,
+                   .shower = v.page4Shower,
+                   .washedLayer = nullptr,
+                   .hitAtPick = {50, 160},
+                   .toolWhilePainting = {0, 0},
+                   .hitWhilePainting = {-25, 160},
+                   .washArea = {322, 498, 200, 200},
+                   .showerHome = {644, 273},
+                   .maskFlag = 3,
+                   .washFlag = 2};
+    }
+}
+
+void phase7_SpaView::setOverlayFromProgress(eng::Sprite* overlay) {
+    // A counter that overshoots either end must not wrap into a full or empty mask.
+    const int clamped = progress < 0 ? 0 : (progress > 255 ? 255 : progress);
+    overlay->setOpacity(uint8_t(clamped));
+}
+
+void phase7_SpaView::pickBrush(int k) {
+    Kit kit = spaKit(*this, k);
+    playEffect("tap button.mp3");
+    // A voice held back by the lock waits for a later pick of this brush.
+    if (!soundLock && !kit.brushVoiceDone) {
+        soundLock = true;
+        kit.brushVoiceDone = true;
+        playEffect(kit.brushVoice);
+        scheduleOnce(&phase7_SpaView::reset_sound_flag, 2.0f);
+    }
+    kit.maskState = kit.maskCode;
+    hitSprite->setPosition(touchPoint + design(kit.hitAtPick.x, kit.hitAtPick.y));
+    kit.brushButton->setScale(0);
+    kit.brushTool->setPosition(touchPoint);
+    kit.overlay->setZOrder(13);
+    progress = kit.overlay->getOpacity();
+}
+
+void phase7_SpaView::brushMove(int k) {
+    Kit kit = spaKit(*this, k);
+    scroll_disable = true;
+    kit.brushTool->setPosition(touchPoint + design(kit.toolWhilePainting.x, kit.toolWhilePainting.y));
+    hitSprite->setPosition(touchPoint + design(kit.hitWhilePainting.x, kit.hitWhilePainting.y));
+    if (!hitSprite->boundingBox().intersectsRect(scaled(kMaskArea))) return;
+    if (kit.overlay->getOpacity() == 255) return;
+    playLocked(kit.paintSound, kit.paintLockTime);
+    progress += 2;
+    setOverlayFromProgress(kit.overlay);
+    if (progress < 240) return;
+
+    kit.overlay->setOpacity(255);
+    kit.brushTool->setPosition(kParked);
+    kit.brushButton->setScale(POSAVG());
+    kit.shower->setOpacity(255);
+    complete_particle();
+    stepDone[kit.maskFlag] = true;
+    if (k == 2)
+        mask3On = true;
+    else
+        // The pink kit keeps the lock until its painting sound's timer runs.
+        soundLock = false;
+    kit.maskState = kIdle;
+}
+
+void phase7_SpaView::brushRelease(int k) {
+    Kit kit = spaKit(*this, k);
+    scroll_disable = false;
+    hitSprite->setPosition(kParked);
+    kit.maskState = kIdle;
+    kit.brushTool->setPosition(kParked);
+    kit.brushButton->setScale(POSAVG());
+    soundLock = false;
+}
+
+void phase7_SpaView::pickShower(int k) {
+    Kit kit = spaKit(*this, k);
+    playEffect("tap button.mp3");
+    if (!kit.showerVoiceDone) {
+        kit.showerVoiceDone = true;
+        playEffect(kit.showerVoice);
+    }
+    kit.washState = kit.washCode;
+    showerParticle->resetSystem();
+    progress = kit.overlay->getOpacity();
+}
+
+void phase7_SpaView::showerMove(int k) {
+    Kit kit = spaKit(*this, k);
+    scroll_disable = true;
+    const eng::Vec2 p = touchPoint;
+    if (p.y < 800 * POSY()) {
+        hitSprite->setPosition(p + design(-80, 80));
+        kit.shower->setPosition(p);
+        showerParticle->setPosition(p + design(-90, 45));
+    } else {
+        // Near the top the shower only follows sideways.
+        hitSprite->setPosition(p.x - 80 * POSX(), 780 * POSY());
+        kit.shower->setPosition(p.x, 700 * POSY());
+        showerParticle->setPosition(p.x - 75 * POSX(), 700 * POSY());
+    }
+    playLocked("shower.mp3", 7.56f);
+    if (!hitSprite->boundingBox().intersectsRect(scaled(kit.washArea))) return;
+    if (k == 2)
+        pinkWashStep();
+    else
+        washStep(k);
+}
+
+void phase7_SpaView::washStep(int k) {
+    Kit kit = spaKit(*this, k);
+    progress -= 3;
+    setOverlayFromProgress(kit.overlay);
+    engLog(k == 0 ? "blackfaceopasity=%d" : "dotsfaceopasity=%d", progress);
+    if (progress > 3) return;
+
+    soundLock = false;
+    stopAllEffects();
+    kit.washState = kIdle;
+    kit.overlay->setOpacity(0);
+    kit.washedLayer->setOpacity(0);
+    for (eng::Sprite* d : drops)
+        d->setOpacity(255);
+    kit.shower->setPosition(design(kit.showerHome.x, kit.showerHome.y));
+    kit.shower->setOpacity(155);
+    showerParticle->stopSystem();
+    use_of_towel();
+    stepDone[kit.washFlag] = true;
+    complete_particle();
+}
+
+bool phase7_SpaView::rinseEyeCucumber(eng::Sprite* eyeCucumber) {
+    if (eyeCucumber->getOpacity() != 255 || !hitSprite->boundingBox().intersectsRect(eyeCucumber->boundingBox()))
+        return false;
+    eyeCucumber->setOpacity(0);
+    // The slice of the rinsed eye's side goes home, whichever slice was put there.
+    eng::Sprite* slice = eyeCucumber == eyeCucumberA ? plateSliceA : plateSliceB;
+    slice->setPosition(eyeCucumber == eyeCucumberA ? design(344, 220) : design(413, 220));
+    slice->setOpacity(255);
+    return true;
+}
+
+void phase7_SpaView::pinkWashStep() {
+    if (progress <= 0) {
+        // No mask to wash: one cucumber per move.
+        if (!rinseEyeCucumber(eyeCucumberA)) rinseEyeCucumber(eyeCucumberB);
+    } else {
+        if (mask3On) {
+            progress -= 3;
+            setOverlayFromProgress(mask3Overlay);
+        }
+        rinseEyeCucumber(eyeCucumberA);
+        rinseEyeCucumber(eyeCucumberB);
+        if (progress <= 3) {
+            wash3State = kIdle;
+            mask3Overlay->setOpacity(0);
+            for (eng::Sprite* d : drops)
+                d->setOpacity(255);
+            restartBlink();
+            soundLock = false;
+            stopAllEffects();
+            page4Shower->setPosition(design(644, 273));
+            page4Shower->setOpacity(155);
+            showerParticle->stopSystem();
+            use_of_towel();
+            stepDone[2] = true;
+            mask3On = false;
+            complete_particle();
+        }
+    }
+    const float plateY = 220 * POSY();
+    if (plateSliceA->getPositionY() == plateY && plateSliceB->getPositionY() == plateY && !mask3On) finishPinkShower();
+}
+
+void phase7_SpaView::finishPinkShower() {
+    soundLock = false;
+    stopAllEffects();
+    wash3State = kIdle;
+    page4Shower->setPosition(design(644, 273));
+    page4Shower->setOpacity(155);
+    showerParticle->stopSystem();
+    restartBlink();
+}
+
+void phase7_SpaView::showerRelease(int k) {
+    Kit kit = spaKit(*this, k);
+    scroll_disable = false;
+    soundLock = false;
+    stopAllEffects();
+    showerParticle->stopSystem();
+    kit.washState = kIdle;
+    // It stays usable: the next pick goes on washing from the overlay's opacity.
+    kit.shower->setPosition(design(kit.showerHome.x, kit.showerHome.y));
+}

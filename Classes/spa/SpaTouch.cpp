@@ -1,0 +1,211 @@
+// The spa's three touch phases: what a touch takes in hand, where each move goes, what
+// a lift puts down, and the step-complete feedback every tool shares.
+#include "spa/phase7_SpaView.h"
+
+#include "core/GameState.h"
+#include "engine/Engine.h"
+
+namespace {
+void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file); }
+} // namespace
+
+eng::Touch* phase7_SpaView::followedTouch(const eng::TouchSet& touches) const {
+    if (!m_touchDown) return eng::anyTouch(touches);
+    for (eng::Touch* t : touches)
+        if (t->getID() == m_touchId) return t;
+    return nullptr;
+}
+
+bool phase7_SpaView::followedTouchIsGone(const eng::TouchSet& touches) const {
+    // Its id coming down again, or no other finger left on the glass, means its end
+    // never reached us (the layer was off the touch path meanwhile).
+    for (eng::Touch* t : touches)
+        if (t->getID() == m_touchId) return true;
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (!view || !view->isMultiTouchEnabled()) return true;
+    return view->activeTouchCount() <= touches.size();
+}
+
+bool phase7_SpaView::storeTouch(eng::Touch* t) {
+    if (!t) return false;
+    touchPoint = convertTouchToNodeSpace(t);
+    return true;
+}
+
+void phase7_SpaView::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
+    // With multi-touch on, a second finger neither starts a drag nor takes one over.
+    if (m_touchDown && !followedTouchIsGone(touches)) return;
+    eng::Touch* t = eng::anyTouch(touches);
+    if (!storeTouch(t)) return;
+    m_touchDown = true;
+    m_touchId = t->getID();
+
+    // The towel can be taken on any page, and the page's own pick still follows.
+    if (towelIcon->boundingBox().containsPoint(touchPoint)) pickTowel();
+    engLog("pageno=%d", pageno);
+    pickOnPage(pageno);
+}
+
+void phase7_SpaView::pickOnPage(int page) {
+    const eng::Vec2 p = touchPoint;
+    auto hit = [&p](eng::Sprite* s) { return s->boundingBox().containsPoint(p); };
+    // The showers and the plate slices answer only at full opacity.
+    auto usable = [&hit](eng::Sprite* s) { return s->getOpacity() == 255 && hit(s); };
+    switch (page) {
+    case 1:
+        if (hit(page1MaskBrush))
+            pickBrush(0);
+        else if (usable(page1Shower))
+            pickShower(0);
+        break;
+    case 2:
+        if (hit(page2MaskBrush))
+            pickBrush(1);
+        else if (usable(page2Shower))
+            pickShower(1);
+        break;
+    case 3:
+        if (hit(pimpleRemoverIcon))
+            pickTool(pimpleRemoverIcon, pimpleRemoverTool, pimpleState, 300, &voicePimpleDone,
+                     "remove the pimple .mp3");
+        else if (hit(tweezerIcon))
+            pickTool(tweezerIcon, tweezerTool, tweezerState, 301, &voiceTweezerDone, "let's pluck the hair.mp3");
+        else if (hit(steamerIcon))
+            pickTool(steamerIcon, steamerTool, steamerState, 302, &voiceSteamDone, "it's steam time .mp3");
+        break;
+    case 4:
+        if (hit(page4MaskBrush))
+            pickBrush(2);
+        else if (usable(page4Shower))
+            pickShower(2);
+        else if (usable(plateSliceA))
+            pickSlice(plateSliceA, cucumberAState, 402);
+        else if (usable(plateSliceB))
+            pickSlice(plateSliceB, cucumberBState, 403);
+        break;
+    case 5:
+        if (hit(darkCircleIcon)) pickTool(darkCircleIcon, darkCircleTool, darkCircleState, 500, nullptr, nullptr);
+        break;
+    default:
+        // A page counter outside the five pages picks nothing.
+        break;
+    }
+}
+
+void phase7_SpaView::pickTool(eng::Sprite* icon, eng::Sprite* tool, int& state, int code, bool* voiceDone,
+                              const char* voice) {
+    playEffect("tap button.mp3");
+    // These voices take no sound lock.
+    if (voiceDone && !*voiceDone) {
+        *voiceDone = true;
+        playEffect(voice);
+    }
+    state = code;
+    icon->setScale(0);
+    tool->setPosition(touchPoint);
+}
+
+void phase7_SpaView::pickSlice(eng::Sprite*, int& state, int code) {
+    playEffect("Cucumber pick out.mp3");
+    state = code;
+}
+
+void phase7_SpaView::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
+    if (!storeTouch(followedTouch(touches))) return;
+    switch (pageno) {
+    case 1:
+    case 2: {
+        const int kit = pageno - 1;
+        const int mask = kit == 0 ? mask1State : mask2State;
+        const int wash = kit == 0 ? wash1State : wash2State;
+        if (mask == 101 + 100 * kit)
+            brushMove(kit);
+        else if (wash == 102 + 100 * kit)
+            showerMove(kit);
+        else if (towelState == 800)
+            towel_action();
+        break;
+    }
+    case 3:
+        pageThreeMove();
+        break;
+    case 4:
+        if (mask3State == 400)
+            brushMove(2);
+        else if (wash3State == 401)
+            showerMove(2);
+        else if (cucumberAState == 402)
+            sliceMove(0);
+        else if (cucumberBState == 403)
+            sliceMove(1);
+        else if (towelState == 800)
+            towel_action();
+        break;
+    case 5:
+        pageFiveMove();
+        break;
+    default:
+        break;
+    }
+}
+
+void phase7_SpaView::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
+    if (!storeTouch(followedTouch(touches))) return;
+    m_touchDown = false;
+    endTouch();
+}
+
+void phase7_SpaView::touchesCancelled(const eng::TouchSet& touches, eng::Event*) {
+    // A cancelled touch (the app leaving, the system taking the gesture) puts the
+    // tool down as a lift does: tool home, sound stopped, the pager free again.
+    touchesEnded(touches, nullptr);
+}
+
+void phase7_SpaView::endTouch() {
+    engLog("POSX*%3.0f, POSY*%3.0f", double(touchPoint.x), double(touchPoint.y));
+    if (towelState == 800) towelRelease();
+    switch (pageno) {
+    case 1:
+    case 2: {
+        const int kit = pageno - 1;
+        const int mask = kit == 0 ? mask1State : mask2State;
+        const int wash = kit == 0 ? wash1State : wash2State;
+        if (mask == 101 + 100 * kit)
+            brushRelease(kit);
+        else if (wash == 102 + 100 * kit)
+            showerRelease(kit);
+        break;
+    }
+    case 3:
+        pageThreeEnd();
+        break;
+    case 4:
+        if (mask3State == 400)
+            brushRelease(2);
+        else if (wash3State == 401)
+            showerRelease(2);
+        else if (cucumberAState == 402)
+            sliceDrop(0);
+        else if (cucumberBState == 403)
+            sliceDrop(1);
+        break;
+    case 5:
+        pageFiveEnd();
+        break;
+    default:
+        break;
+    }
+}
+
+void phase7_SpaView::complete_particle() {
+    scroll_disable = false;
+    engLog("complete task....");
+    playEffect("particle 2.mp3");
+    // Intended: each burst stays in the scene once it has played out.
+    eng::ParticleSystem* burst = eng::ParticleSystem::create("clean.plist");
+    burst->setScaleX(POSX());
+    burst->setScaleY(POSY());
+    burst->setPosition(character->getPosition());
+    addChild(burst, 1000000);
+    burst->resetSystem();
+}
