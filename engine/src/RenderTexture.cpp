@@ -81,8 +81,16 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::syncImage() {
-    render::unpremultiply(m_premul.data(), m_image.pixels().data(), m_premul.size() / 4);
+    m_imageStale = true;
     m_spriteStale = true;
+}
+
+Image& RenderTexture::syncedImage() const {
+    if (m_imageStale) {
+        render::unpremultiply(m_premul.data(), m_image.pixels().data(), m_premul.size() / 4);
+        m_imageStale = false;
+    }
+    return m_image;
 }
 
 Image RenderTexture::newImage() const {

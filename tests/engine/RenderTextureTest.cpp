@@ -110,6 +110,20 @@ TEST_F(RenderTextureTest, RemembersTheBlendOfTheLastSpriteDrawn) {
     EXPECT_EQ(rt->lastBlendFunc(), kPaint);
 }
 
+TEST_F(RenderTextureTest, ImageFollowsEveryEnd) {
+    brush->setBlendFunc(kPaint);
+    brush->setColor(Color3B(0, 0, 255));
+    rt->begin();
+    stamp(20, 20);
+    rt->end();
+    EXPECT_TRUE(near(pixelAt(rt->image(), 20, 80), Rgba{0, 0, 255, 255}));
+    rt->begin();
+    stamp(70, 20);
+    rt->end();
+    EXPECT_TRUE(near(pixelAt(rt->image(), 70, 80), Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(rt->image().pixels(), rt->newImage().pixels());
+}
+
 TEST_F(RenderTextureTest, ImageIsUpright) {
     // A stamp near the top of the picture shows in its top rows.
     brush->setBlendFunc(kPaint);

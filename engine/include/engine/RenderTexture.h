@@ -40,10 +40,11 @@ public:
     bool saveToFile(const std::string& name) const;
     int getPixelsWide() const { return m_image.getWidth(); }
     int getPixelsHigh() const { return m_image.getHeight(); }
-    // The picture as of the last end() or clear(), straight alpha, rows top to bottom.
-    // Writing into it changes nothing that is drawn.
-    Image& image() { return m_image; }
-    const Image& image() const { return m_image; }
+    // The picture as of the last end() or clear() (while drawing, with the draws so far),
+    // straight alpha, rows top to bottom, converted when first asked for after a change (so strokes cost no conversion of
+    // the whole picture). Writing into it changes nothing that is drawn.
+    Image& image() { return syncedImage(); }
+    const Image& image() const { return syncedImage(); }
     // The pixels the renderer draws into: premultiplied RGBA, rows top to bottom.
     std::vector<uint8_t>& premultipliedPixels() { return m_premul; }
     bool isDrawing() const { return m_drawing; }
@@ -58,7 +59,9 @@ public:
 
 private:
     void syncImage();
-    Image m_image;
+    Image& syncedImage() const;
+    mutable Image m_image;
+    mutable bool m_imageStale = false;
     std::vector<uint8_t> m_premul;
     mutable Sprite* m_sprite = nullptr;
     mutable bool m_spriteStale = true;
