@@ -6,6 +6,7 @@
 #include "core/GoogleAnalytics.h"
 #include "core/demoClass.h"
 #include "engine/Engine.h"
+#include "shell/SettingPanel.h"
 #include "shell/view_selection.h"
 
 namespace ActivityFrame {
@@ -49,6 +50,26 @@ void setBadgesVisible(eng::Node* layer, int lastTag, bool visible) {
     for (int tag = 0; tag <= lastTag; ++tag)
         if (eng::Node* object = layer->getChildByTag(tag))
             if (eng::Node* badge = object->getChildByTag(1)) badge->setVisible(visible);
+}
+
+void runCompletionStep(SettingPanel* panel) {
+    if (!panel) return;
+    const float sx = POSX(), sy = POSY();
+    panel->panelState = 1;
+    panel->Setting();
+    if (panel->menuItem)
+        panel->menuItem->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.2f, sx, sy)})));
+}
+
+eng::ParticleSystem* addCentreBlast(eng::Node* parent, float duration, int z) {
+    eng::ParticleSystem* blast = eng::ParticleSystem::create("Blast.plist");
+    blast->setScaleX(POSX());
+    blast->setScaleY(POSY());
+    blast->setDuration(duration);
+    blast->setPosition(384 * POSX(), 512 * POSY());
+    parent->addChild(blast, z);
+    return blast;
 }
 
 } // namespace ActivityFrame
