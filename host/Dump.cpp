@@ -12,11 +12,17 @@
 #include "engine/JavaGlue.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MessageBox.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 
 using nlohmann::json;
@@ -39,6 +45,66 @@ template <size_t N> json array1(const int (&a)[N]) {
         j.push_back(v);
     return j;
 }
+// Blend factors by their OpenGL ES names.
+const char* factorName(eng::BlendFactor f) {
+    switch (f) {
+    case eng::BlendFactor::Zero:
+        return "ZERO";
+    case eng::BlendFactor::One:
+        return "ONE";
+    case eng::BlendFactor::SrcAlpha:
+        return "SRC_ALPHA";
+    case eng::BlendFactor::OneMinusSrcAlpha:
+        return "ONE_MINUS_SRC_ALPHA";
+    case eng::BlendFactor::DstAlpha:
+        return "DST_ALPHA";
+    case eng::BlendFactor::OneMinusDstAlpha:
+        return "ONE_MINUS_DST_ALPHA";
+    case eng::BlendFactor::SrcColor:
+        return "SRC_COLOR";
+    case eng::BlendFactor::OneMinusSrcColor:
+        return "ONE_MINUS_SRC_COLOR";
+    case eng::BlendFactor::DstColor:
+        return "DST_COLOR";
+    case eng::BlendFactor::OneMinusDstColor:
+        return "ONE_MINUS_DST_COLOR";
+    }
+    return "?";
+}
+
+// What the engine classes add to a node's keys.
+void dumpKind(const eng::Node* n, json& j) {
+    if (const auto* label = dynamic_cast<const eng::Label*>(n)) {
+        j["text"] = label->getString();
+        j["font"] = label->getFontName();
+        j["font_size"] = label->getFontSize();
+    }
+    if (const auto* ps = dynamic_cast<const eng::ParticleSystem*>(n)) {
+        j["file"] = ps->getFile();
+        j["duration"] = ps->getDuration();
+        j["emitting"] = ps->isActive();
+        j["particles"] = ps->getParticleCount();
+    }
+    if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(n)) j["percentage"] = timer->getPercentage();
+    if (const auto* rt = dynamic_cast<const eng::RenderTexture*>(n)) {
+        j["pixels"] = json::array({rt->getPixelsWide(), rt->getPixelsHigh()});
+        const eng::BlendFunc& blend = rt->lastBlendFunc();
+        j["last_blend"] = rt->hasDrawnSprite() ? json::array({factorName(blend.src), factorName(blend.dst)})
+                                               : json(nullptr);
+    }
+    if (const auto* layer = dynamic_cast<const eng::Layer*>(n)) {
+        // Registered with the dispatcher (so it hears touches), and for a menu enabled too.
+        const auto* dispatcher = eng::Director::getInstance()->getTouchDispatcher();
+        bool takes = dispatcher && (dispatcher->isRegistered(dynamic_cast<const void*>(layer)) ||
+                                    dispatcher->isRegistered(static_cast<const eng::Ref*>(layer)));
+        if (const auto* menu = dynamic_cast<const eng::Menu*>(n)) {
+            j["enabled"] = menu->isEnabled();
+            takes = takes && menu->isEnabled();
+        }
+        j["touch"] = takes;
+    }
+}
+
 json slots(const int (&a)[25][2]) {
     json j = json::array();
     for (const auto& p : a)
@@ -97,7 +163,7 @@ json dumpNode(const eng::Node* n) {
         n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->getContentSize().width, n->getContentSize().height));
     j["world"] = json::array({w.origin.x, w.origin.y, w.size.width, w.size.height});
     j["actions"] = n->numberOfRunningActions();
-    if (const auto* label = dynamic_cast<const eng::Label*>(n)) j["text"] = label->getString();
+    dumpKind(n, j);
     json kids = json::array();
     for (const eng::Node* c : drawingOrder(n))
         kids.push_back(dumpNode(c));
@@ -226,6 +292,16 @@ json dumpState(const std::string& dataDir) {
         boxes.push_back({{"frame", b.frame}, {"title", b.title}, {"text", b.text}});
     j["message_boxes"] = std::move(boxes);
     j["log"] = eng::Log::instance().lines();
+
+    json posts = json::array();
+    if (const eng::NotificationCenter* nc = d->getNotificationCenter()) {
+        const auto& names = nc->posted();
+        const auto& frames = nc->postedFrames();
+        for (size_t i = 0; i < names.size() && i < frames.size(); ++i)
+            posts.push_back({{"frame", frames[i]}, {"name", names[i]}});
+    }
+    j["notifications"] = std::move(posts);
+    j["textures_cached"] = d->getTextureCache() ? d->getTextureCache()->count() : 0;
 
     json defaults = json::object();
     for (const auto& entry : eng::UserDefault::getInstance()->all()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
+
 namespace eng {
 
 namespace {
@@ -35,8 +37,12 @@ void NotificationCenter::removeAllObservers(Ref* observer) {
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
-    if (m_posted.size() >= kMaxPosted) m_posted.erase(m_posted.begin(), m_posted.begin() + kMaxPosted / 10);
+    if (m_posted.size() >= kMaxPosted) {
+        m_posted.erase(m_posted.begin(), m_posted.begin() + kMaxPosted / 10);
+        m_postedFrames.erase(m_postedFrames.begin(), m_postedFrames.begin() + kMaxPosted / 10);
+    }
     m_posted.push_back(name);
+    m_postedFrames.push_back(Director::getInstance()->getFrameCount());
     ++m_posting;
     // Observers added during the post lie past `n` and hear the next one.
     const size_t n = m_observers.size();
@@ -60,6 +66,7 @@ void NotificationCenter::reset() {
         m_observers.clear();
     }
     m_posted.clear();
+    m_postedFrames.clear();
 }
 
 } // namespace eng

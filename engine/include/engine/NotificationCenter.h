@@ -16,6 +16,8 @@ public:
     void removeAllObservers(Ref* observer);
     void postNotification(const std::string& name, Ref* object = nullptr);
     const std::vector<std::string>& posted() const { return m_posted; }
+    // The director's frame count at each recorded post, parallel to posted().
+    const std::vector<unsigned long>& postedFrames() const { return m_postedFrames; }
     void reset();
 
 private:
@@ -27,6 +29,7 @@ private:
     };
     std::vector<Obs> m_observers;
     std::vector<std::string> m_posted;
+    std::vector<unsigned long> m_postedFrames;
     int m_posting = 0;
 };
 } // namespace eng
