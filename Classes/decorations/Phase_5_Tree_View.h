@@ -1,57 +1,66 @@
 #pragma once
-// The tree decoration: ornaments placed on the tree chosen in the tree picker. For now
-// the scene holds its frame, the tree and the delete control the share step reads;
-// the ornaments come with the decoration's own work.
+// The tree decoration: the tree chosen in the tree picker above a sliding strip of 20
+// ornaments. A tap on an ornament spawns a copy of it in the middle (at most one a
+// second) that the child drags, pinches, turns and deletes; the fifth spawn completes
+// the activity.
+#include "decorations/PlacedObjectLayer.h"
 #include "engine/Geometry.h"
-#include "engine/Layer.h"
-#include "shell/ShareControls.h"
 
 namespace eng {
 class Scene;
 class Sprite;
 class Menu;
 class MenuItemImage;
+class ParticleSystem;
+class ScrollView;
+class Ref;
 } // namespace eng
 
-class Phase_5_Tree_View : public eng::Layer, public ShareControls {
+class Phase_5_Tree_View : public PlacedObjectLayer {
 public:
+    static constexpr int kOrnamentCount = 20;
+    static constexpr int kSpawnsToComplete = 5;
+
     int shareViewId() const override { return 3; }
-    void hideControlsForShare() override;
-    void restoreControlsAfterShare() override;
 
     static eng::Scene* scene();
     static Phase_5_Tree_View* create();
     bool init() override;
+    void createScrollview();
 
     void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
+    virtual void Menu_Action(eng::Ref* item);
 
+    // A strip item fired: spawns ornament (tag - 1000) unless a spawn is less than 1 s old.
+    void clickOnObject(eng::Ref* item);
     void method_level(eng::Ref* sender);
     void Startup_Vocal(float dt = 0);
-    // Badges (tag-1 children) of the placed ornaments, tags 0..nextTag, shown / hidden.
-    void ShowCloseButton();
-    void HideCloseButton();
+    void changeTouchTree(float dt = 0);
+    void random_Sound(float dt = 0);
+    void checkComplete(float dt = 0);
+    // Every frame from the first spawn: no live ornament, no delete button.
+    void close_delet_btn(float dt = 0);
 
     eng::MenuItemImage* menuButtonItem;
     eng::Menu* menuButtonMenu;
     int spawnCount;
     eng::Sprite* background;
-    eng::Vec2 touchPoint;
-    bool objectGrabbed;
     bool isSpawnLocked;
-    // The tag the next ornament gets; tags 1..nextTag-1 are the placed ornaments.
-    int nextTag;
-    int selectedTag;
-    int touchMode;
-    int liveCount;
-    // 1 delete mode off, 2 on (badges shown).
-    int deleteMode;
-    eng::Sprite* deleteButton;
+    eng::ParticleSystem* lastBurst;
     eng::Sprite* objectPanel;
+    eng::ScrollView* ornamentStrip;
+    eng::MenuItemImage* ornamentItems[kOrnamentCount];
+    eng::Menu* ornamentMenus[kOrnamentCount];
     eng::Sprite* treeSprite;
 
+protected:
+    void scheduleDeleteButtonCheck() override;
+
 private:
-    void recordTouch(const eng::TouchSet& touches);
+    // The badge hit of touch began: a rectangle about the badge's screen position.
+    bool deleteByBadge();
+    void updateDeleteMode();
 };

@@ -133,6 +133,8 @@ void Director::setNextScene() {
 }
 
 void Director::mainLoop(float dt) {
+    // The moves of several fingers gathered since the last frame arrive before it.
+    if (m_glView) m_glView->flushPendingMoves();
     if (!m_animating) return;
     m_dt = dt;
     if (m_next) setNextScene();

@@ -87,6 +87,7 @@ size_t checkedCount(const char* what, const std::vector<int>& ids, const std::ve
 } // namespace
 
 void GLView::handleTouchesBegin(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
+    flushPendingMoves();
     TouchSet set;
     const size_t n = checkedCount("handleTouchesBegin", ids, viewPoints);
     for (size_t i = 0; i < n; ++i) {
@@ -97,6 +98,7 @@ void GLView::handleTouchesBegin(const std::vector<int>& ids, const std::vector<V
         if (!accept(ids[i])) continue;
         Touch* t = new Touch(ids[i], viewPoints[i]);
         m_touches[ids[i]] = t;
+        m_downOrder[ids[i]] = ++m_downSerial;
         set.push_back(t);
     }
     if (set.empty()) return;
@@ -111,12 +113,38 @@ void GLView::handleTouchesBegin(const std::vector<int>& ids, const std::vector<V
 void GLView::handleTouchesMove(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
     TouchSet set;
     const size_t n = checkedCount("handleTouchesMove", ids, viewPoints);
+    const bool gather = m_multiTouch && m_touches.size() >= 2;
     for (size_t i = 0; i < n; ++i) {
         auto it = m_touches.find(ids[i]);
         if (it == m_touches.end() || !pointUsable(viewPoints[i])) continue;
+        if (gather) {
+            m_pendingMoves[ids[i]] = viewPoints[i];
+            continue;
+        }
         it->second->setTouchInfo(viewPoints[i]);
         set.push_back(it->second);
     }
+    dispatchMoved(set);
+}
+
+void GLView::flushPendingMoves() {
+    if (m_pendingMoves.empty()) return;
+    std::map<int, Vec2> pending;
+    pending.swap(m_pendingMoves);
+    TouchSet set;
+    for (auto& [id, point] : pending) {
+        auto it = m_touches.find(id);
+        if (it == m_touches.end()) continue;
+        // One step per frame: the previous location is where the finger was last delivered.
+        it->second->setTouchInfo(point);
+        set.push_back(it->second);
+    }
+    std::stable_sort(set.begin(), set.end(),
+                     [this](Touch* a, Touch* b) { return m_downOrder[a->getID()] < m_downOrder[b->getID()]; });
+    dispatchMoved(set);
+}
+
+void GLView::dispatchMoved(const TouchSet& set) {
     if (set.empty()) return;
     for (Touch* t : set)
         t->retain();
@@ -125,8 +153,9 @@ void GLView::handleTouchesMove(const std::vector<int>& ids, const std::vector<Ve
         t->release();
 }
 
-static void finishTouches(std::map<int, Touch*>& touches, const std::vector<int>& ids,
-                          const std::vector<Vec2>& viewPoints, size_t n, bool cancelled) {
+static void finishTouches(std::map<int, Touch*>& touches, std::map<int, unsigned>& downOrder,
+                          const std::vector<int>& ids, const std::vector<Vec2>& viewPoints, size_t n,
+                          bool cancelled) {
     TouchSet set;
     for (size_t i = 0; i < n; ++i) {
         auto it = touches.find(ids[i]);
@@ -135,6 +164,7 @@ static void finishTouches(std::map<int, Touch*>& touches, const std::vector<int>
         set.push_back(it->second);
         // Forgotten before delivery, so a handler may already start a new touch.
         touches.erase(it);
+        downOrder.erase(ids[i]);
     }
     if (set.empty()) return;
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
@@ -148,11 +178,13 @@ static void finishTouches(std::map<int, Touch*>& touches, const std::vector<int>
 }
 
 void GLView::handleTouchesEnd(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
-    finishTouches(m_touches, ids, viewPoints, checkedCount("handleTouchesEnd", ids, viewPoints), false);
+    flushPendingMoves();
+    finishTouches(m_touches, m_downOrder, ids, viewPoints, checkedCount("handleTouchesEnd", ids, viewPoints), false);
 }
 
 void GLView::handleTouchesCancel(const std::vector<int>& ids, const std::vector<Vec2>& viewPoints) {
-    finishTouches(m_touches, ids, viewPoints, checkedCount("handleTouchesCancel", ids, viewPoints), true);
+    flushPendingMoves();
+    finishTouches(m_touches, m_downOrder, ids, viewPoints, checkedCount("handleTouchesCancel", ids, viewPoints), true);
 }
 
 void GLView::cancelAllTouches() {
@@ -166,6 +198,8 @@ void GLView::cancelAllTouches() {
 }
 
 void GLView::reset() {
+    m_pendingMoves.clear();
+    m_downOrder.clear();
     std::map<int, Touch*> old;
     old.swap(m_touches);
     for (auto& [id, t] : old)

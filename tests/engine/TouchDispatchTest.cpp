@@ -265,6 +265,52 @@ TEST_F(TouchDispatchTest, MultiTouchDeliversEveryFinger) {
     EXPECT_EQ(view->activeTouchCount(), 0u);
 }
 
+// Two-finger gestures: while two fingers are down their moves wait for the frame and
+// arrive together, first finger down first, each with its location of the last frame.
+class MoveSetProbe : public eng::Layer {
+public:
+    std::vector<std::vector<int>> ids;
+    std::vector<std::pair<eng::Vec2, eng::Vec2>> firstTouch; // previous, current (GL)
+    void touchesMoved(const eng::TouchSet& s, eng::Event*) override {
+        std::vector<int> v;
+        for (eng::Touch* t : s)
+            v.push_back(t->getID());
+        ids.push_back(v);
+        firstTouch.push_back({s.front()->getPreviousLocation(), s.front()->getLocation()});
+    }
+};
+
+TEST_F(TouchDispatchTest, MovesOfTwoFingersArriveAsOneSetAtTheNextFrame) {
+    view->setMultiTouchEnabled(true);
+    auto* p = eng::createZeroFilled<MoveSetProbe>();
+    p->setTouchEnabled(true);
+    scene->addChild(p);
+    down(7, 100, 100);
+    move(7, 110, 100); // one finger: at once
+    ASSERT_EQ(p->ids.size(), 1u);
+    down(3, 300, 300);
+    move(3, 320, 300);
+    move(7, 120, 100);
+    move(7, 130, 100);
+    EXPECT_EQ(p->ids.size(), 1u);
+    EXPECT_EQ(view->pendingMoveCount(), 2u);
+    frame();
+    ASSERT_EQ(p->ids.size(), 2u);
+    // Finger 7 went down first, whatever the ids and the order of the moves.
+    EXPECT_EQ(p->ids[1], (std::vector<int>{7, 3}));
+    EXPECT_EQ(p->firstTouch[1].first, eng::Vec2(110, 100));
+    EXPECT_EQ(p->firstTouch[1].second, eng::Vec2(130, 100));
+    // A lift delivers what is gathered before it.
+    move(3, 340, 300);
+    up(3, 340, 300);
+    ASSERT_EQ(p->ids.size(), 3u);
+    EXPECT_EQ(p->ids[2], (std::vector<int>{3}));
+    EXPECT_EQ(view->pendingMoveCount(), 0u);
+    move(7, 140, 100);
+    EXPECT_EQ(p->ids.size(), 4u);
+    up(7, 140, 100);
+}
+
 TEST_F(TouchDispatchTest, CancelAllTouchesCancelsClaimedTouches) {
     targeted("t", 0, false);
     down(1, 10, 10);
