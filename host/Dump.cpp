@@ -291,6 +291,14 @@ json dumpState(const std::string& dataDir) {
     for (const auto& b : eng::MessageBox::shown())
         boxes.push_back({{"frame", b.frame}, {"title", b.title}, {"text", b.text}});
     j["message_boxes"] = std::move(boxes);
+    // The recordings keep only their most recent entries: how many each keeps, and
+    // how many went before the ones listed.
+    json recordings;
+    recordings["audio"] = {{"limit", a->recordLimit()}, {"dropped", a->droppedCalls()}};
+    if (auto* glue = dynamic_cast<eng::RecordingJavaGlue*>(eng::JavaGlue::instance()))
+        recordings["java"] = {{"limit", glue->recordLimit()}, {"dropped", glue->droppedCalls()}};
+    recordings["message_boxes"] = {{"limit", eng::MessageBox::recordLimit()}, {"dropped", eng::MessageBox::dropped()}};
+    j["recordings"] = std::move(recordings);
     j["log"] = eng::Log::instance().lines();
 
     json posts = json::array();

@@ -66,6 +66,8 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
     eng::Director::getInstance()->reset();
     eng::AudioEngine::getInstance()->reset();
     eng::MessageBox::reset();
+    eng::AudioEngine::getInstance()->setRecordLimit(m_opt.recordLimit);
+    eng::MessageBox::setRecordLimit(m_opt.recordLimit);
     eng::Log::instance().reset();
     eng::Log::instance().setEcho(m_opt.echoLog);
     eng::FileUtils::getInstance()->setSearchPaths({m_opt.assetDir});
@@ -76,6 +78,7 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
     eng::Application::setDeviceLanguageCode(m_opt.language);
     auto glue = std::make_unique<eng::RecordingJavaGlue>();
     glue->setLanguageCode(m_opt.language);
+    glue->setRecordLimit(m_opt.recordLimit);
     m_glue = glue.get();
     eng::JavaGlue::setInstance(std::move(glue));
 

@@ -27,6 +27,9 @@ struct SessionOptions {
     std::string language = "en"; // device language code
     std::string trackerId;       // "" = the settings entry or the built-in default
     bool echoLog = false;
+    // How many recent audio calls, Java calls and message boxes the session keeps for
+    // the dump; older ones are dropped and counted, so a long run stays bounded.
+    size_t recordLimit = 20000;
 };
 
 class HostSession {

@@ -183,6 +183,7 @@ public:
                 res.failure = why;
             }
             res.events = i + 1;
+            if (res.events % kProgressEvery == 0) reportProgress(res.events);
         }
         if (res.ok) {
             std::string why;
@@ -198,6 +199,19 @@ public:
     }
 
 private:
+    // A long soak says where it is; stderr, so the summary on stdout stays the same.
+    static constexpr uint64_t kProgressEvery = 10000;
+    void reportProgress(uint64_t events) {
+        long pages = 0, residentPages = 0;
+        if (FILE* f = fopen("/proc/self/statm", "r")) {
+            if (fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+            fclose(f);
+        }
+        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n",
+                (unsigned long long)events, (unsigned long long)m_opt.events, m_s.frame(),
+                m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
+    }
+
     eng::Vec2 randomPoint() { return {m_rng.unit() * kW, m_rng.unit() * kH}; }
 
     void ticks(int lo, int hi) { m_s.tick(m_rng.range(lo, hi)); }

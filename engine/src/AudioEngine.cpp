@@ -19,6 +19,7 @@ AudioEngine* AudioEngine::getInstance() {
 }
 
 void AudioEngine::record(const char* call, const std::string& file, bool loop, unsigned id, float vol) {
+    if (!m_calls.isRecording()) return;
     Call c;
     c.frame = Director::getInstance()->getFrameCount();
     c.call = call;
@@ -26,7 +27,7 @@ void AudioEngine::record(const char* call, const std::string& file, bool loop, u
     c.loop = loop;
     c.id = id;
     c.volume = vol;
-    m_calls.push_back(std::move(c));
+    m_calls.push(std::move(c));
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {

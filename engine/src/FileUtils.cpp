@@ -1,5 +1,7 @@
 #include "engine/FileUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,31 +63,33 @@ std::string FileUtils::getWritablePath() const { return m_writable; }
 
 void FileUtils::setWritablePath(const std::string& dir) { m_writable = withSlash(dir); }
 
-bool FileUtils::readFile(const std::string& fullPath, std::string& out, size_t maxBytes) {
+bool FileUtils::readFile(const std::string& fullPath, std::string& out, size_t maxBytes, std::string* why) {
     out.clear();
-    int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > maxBytes) {
-        close(fd);
+    auto fail = [&](const std::string& reason, int fd) {
+        if (fd >= 0) close(fd);
+        out.clear();
+        if (why) *why = reason;
         return false;
-    }
+    };
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(errno == ENOENT ? "not found" : strerror(errno), -1);
+    struct stat st;
+    if (fstat(fd, &st) != 0) return fail(strerror(errno), fd);
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file", fd);
+    const std::string tooBig = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (size_t(st.st_size) > maxBytes) return fail(tooBig, fd);
     out.reserve(size_t(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0) {
-            close(fd);
-            out.clear();
-            return false;
+            if (errno == EINTR) continue;
+            return fail(strerror(errno), fd);
         }
         if (n == 0) break;
         // The file may grow while we read it; the cap still holds.
-        if (out.size() + size_t(n) > maxBytes) {
-            close(fd);
-            out.clear();
-            return false;
-        }
+        if (out.size() + size_t(n) > maxBytes) return fail(tooBig, fd);
         out.append(buf, size_t(n));
     }
     close(fd);

@@ -37,18 +37,19 @@ bool RecordingJavaGlue::hasStaticMethod(const std::string& classPath, const std:
 bool RecordingJavaGlue::callStaticMethod(const std::string& classPath, const std::string& method,
                                          const std::string& signature, const std::vector<std::string>& args) {
     if (isMissing(classPath, method)) return false;
+    // The Java GL view's multi-touch switch.
+    if (classPath == surfaceClassPath && (method == "multitouchon" || method == "multitouchoff")) {
+        if (GLView* view = Director::getInstance()->getOpenGLView())
+            view->setMultiTouchEnabled(method == "multitouchon");
+    }
+    if (!m_calls.isRecording()) return true;
     JavaCall c;
     c.frame = Director::getInstance()->getFrameCount();
     c.classPath = classPath;
     c.method = method;
     c.signature = signature;
     c.args = args;
-    m_calls.push_back(std::move(c));
-    // The Java GL view's multi-touch switch.
-    if (classPath == surfaceClassPath && (method == "multitouchon" || method == "multitouchoff")) {
-        if (GLView* view = Director::getInstance()->getOpenGLView())
-            view->setMultiTouchEnabled(method == "multitouchon");
-    }
+    m_calls.push(std::move(c));
     return true;
 }
 

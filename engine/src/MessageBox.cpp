@@ -1,21 +1,28 @@
 #include "engine/MessageBox.h"
 
 #include "engine/Director.h"
+#include "engine/RecentList.h"
 
 namespace eng {
 
 namespace {
-std::vector<MessageBox::Entry>& entries() {
-    static std::vector<MessageBox::Entry> e;
+RecentList<MessageBox::Entry>& entries() {
+    static RecentList<MessageBox::Entry> e{MessageBox::kDefaultRecordLimit};
     return e;
 }
 } // namespace
 
 void MessageBox::show(const std::string& text, const std::string& title) {
-    entries().push_back(Entry{Director::getInstance()->getFrameCount(), title, text});
+    entries().push(Entry{Director::getInstance()->getFrameCount(), title, text});
 }
 
-const std::vector<MessageBox::Entry>& MessageBox::shown() { return entries(); }
+const std::deque<MessageBox::Entry>& MessageBox::shown() { return entries().items(); }
+
+void MessageBox::setRecordLimit(size_t boxes) { entries().setLimit(boxes); }
+
+size_t MessageBox::recordLimit() { return entries().limit(); }
+
+uint64_t MessageBox::dropped() { return entries().dropped(); }
 
 void MessageBox::reset() { entries().clear(); }
 

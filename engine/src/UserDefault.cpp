@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +64,98 @@ bool writeAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+// Why a system call failed, for log lines.
+std::string sysError(const char* what) { return std::string(what) + ": " + strerror(errno); }
+
+// Syncs the folder so that a rename in it survives a power loss.
+bool syncFolder(const std::string& dir, std::string& why) {
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        why = sysError("cannot open the folder to sync it");
+        return false;
+    }
+    bool ok = fsync(dfd) == 0;
+    if (!ok) why = sysError("cannot sync the folder");
+    close(dfd);
+    return ok;
+}
+
+enum class Commit { Done, NotWritten, NotDurable };
+
+// Writes a file in `dir` whole or not at all: `fill` writes a temporary file that only
+// this call can have made (created exclusively under a unique name, so a link planted
+// there is never followed and two processes never share one), which is synced and
+// renamed to `name`; then the folder is synced. NotDurable: renamed, folder not synced.
+Commit commitFile(const std::string& dir, const std::string& name, const std::function<bool(int)>& fill,
+                  std::string& why) {
+    std::string tmpl = dir + name + UserDefault::kTempInfix + std::to_string(getpid()) + ".XXXXXX";
+    std::vector<char> path(tmpl.begin(), tmpl.end());
+    path.push_back(0);
+    int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = sysError("cannot create a temporary file");
+        return Commit::NotWritten;
+    }
+    bool ok = fill(fd);
+    if (!ok) why = sysError("cannot write the temporary file");
+    if (ok && fsync(fd) != 0) {
+        ok = false;
+        why = sysError("cannot sync the temporary file");
+    }
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        why = sysError("cannot close the temporary file");
+    }
+    // The rename is the commit point: before it the old file is whole, after it the new one.
+    if (ok && rename(path.data(), (dir + name).c_str()) != 0) {
+        ok = false;
+        why = sysError("cannot rename the temporary file");
+    }
+    if (!ok) {
+        unlink(path.data());
+        return Commit::NotWritten;
+    }
+    return syncFolder(dir, why) ? Commit::Done : Commit::NotDurable;
+}
+
+// Temporary files left by writers that died mid-flush (their process is gone). A live
+// writer's file is left alone: another process may share the folder.
+void removeStaleTemporaryFiles(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    const std::string prefix = std::string(UserDefault::kFileName) + UserDefault::kTempInfix;
+    const pid_t self = getpid();
+    while (dirent* e = readdir(d)) {
+        const char* name = e->d_name;
+        if (strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
+        const char* digits = name + prefix.size();
+        char* end = nullptr;
+        errno = 0;
+        long pid = strtol(digits, &end, 10);
+        if (end == digits || *end != '.' || errno != 0 || pid <= 0) continue;
+        // Our own pid: this thread is not flushing, so the file is an earlier process's.
+        bool gone = pid == self || (kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+        if (gone) unlinkat(dirfd(d), name, 0);
+    }
+    closedir(d);
+}
+
+// Copies the open file, from its start, to the corrupt-store name.
+bool keepCopy(int srcFd, const std::string& dir, std::string& why) {
+    auto copy = [srcFd](int out) {
+        if (lseek(srcFd, 0, SEEK_SET) != 0) return false;
+        char buf[65536];
+        for (;;) {
+            ssize_t n = read(srcFd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!writeAll(out, std::string(buf, size_t(n)))) return false;
+        }
+    };
+    return commitFile(dir, UserDefault::kCorruptFileName, copy, why) != Commit::NotWritten;
+}
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -67,7 +163,8 @@ UserDefault* UserDefault::getInstance() {
     return &u;
 }
 
-bool UserDefault::parse(const std::string& text, std::map<std::string, Value>& out, std::string& error) {
+bool UserDefault::parse(const std::string& text, std::map<std::string, Value>& out, std::string& error,
+                        std::vector<std::string>* skipped) {
     out.clear();
     pugi::xml_document doc;
     pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -80,25 +177,26 @@ bool UserDefault::parse(const std::string& text, std::map<std::string, Value>& o
         error = std::string("root element is not <") + kRoot + ">";
         return false;
     }
+    auto skip = [skipped](const std::string& why) {
+        if (skipped) skipped->push_back(why);
+    };
     for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) continue; // whitespace, comments
-        if (strcmp(n.name(), kEntry) != 0) {
-            error = std::string("unexpected element <") + n.name() + ">";
-            out.clear();
-            return false;
-        }
         std::string key = n.attribute("key").as_string();
+        if (strcmp(n.name(), kEntry) != 0) {
+            skip(std::string("an unexpected element <") + n.name() + ">" +
+                 (key.empty() ? std::string() : " for key \"" + key + "\""));
+            continue;
+        }
+        if (key.empty()) {
+            skip("an entry with no key");
+            continue;
+        }
         std::string type = n.attribute("type").as_string();
         Value v;
-        if (key.empty()) {
-            error = "an entry has no key";
-            out.clear();
-            return false;
-        }
         if (!parseValue(type, n.child_value(), v)) {
-            error = "bad " + (type.empty() ? std::string("(untyped)") : type) + " value for key \"" + key + "\"";
-            out.clear();
-            return false;
+            skip("key \"" + key + "\": bad " + (type.empty() ? std::string("(untyped)") : type) + " value");
+            continue;
         }
         out[key] = v;
     }
@@ -142,32 +240,68 @@ void UserDefault::ensureLoaded() {
     m_loaded = true;
     m_dir = dir;
     m_values.clear();
-    if (dir.empty()) return; // no writable folder yet: memory only
-    std::string path = dir + kFileName;
+    if (!dir.empty()) load(dir); // no writable folder yet: memory only
+}
+
+void UserDefault::load(const std::string& dir) {
+    Log& log = Log::instance();
+    removeStaleTemporaryFiles(dir);
+    const std::string path = dir + kFileName;
+    // Not through a link (the next flush replaces a link, never its target), and
+    // without waiting on a pipe planted at the name.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            log.debug("UserDefault: %s is a symbolic link, not followed; starting from defaults", kFileName);
+        else if (errno != ENOENT)
+            log.debug("UserDefault: cannot read %s (%s); starting from defaults", kFileName, strerror(errno));
+        return;
+    }
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            Log::instance().debug("UserDefault: cannot read %s (%s); starting from defaults", kFileName,
-                                  strerror(errno));
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log.debug("UserDefault: %s is not a regular file; starting from defaults", kFileName);
+        close(fd);
         return;
     }
-    if (!S_ISREG(st.st_mode)) {
-        Log::instance().debug("UserDefault: %s is not a regular file; starting from defaults", kFileName);
-        return;
-    }
+    std::string problem, text;
     if (size_t(st.st_size) > kMaxFileBytes) {
-        Log::instance().debug("UserDefault: %s is larger than %zu bytes; starting from defaults", kFileName,
-                              kMaxFileBytes);
-        return;
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        char buf[65536];
+        for (;;) {
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                // Nothing known about the contents: leave the file as it is.
+                log.debug("UserDefault: cannot read %s (%s); starting from defaults", kFileName, strerror(errno));
+                close(fd);
+                return;
+            }
+            if (n == 0) break;
+            text.append(buf, size_t(n));
+            if (text.size() > kMaxFileBytes) {
+                problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+                break;
+            }
+        }
     }
-    std::string text;
-    if (!FileUtils::readFile(path, text, kMaxFileBytes)) {
-        Log::instance().debug("UserDefault: cannot read %s; starting from defaults", kFileName);
-        return;
+    std::vector<std::string> skipped;
+    if (problem.empty() && !parse(text, m_values, problem, &skipped)) m_values.clear();
+    for (const std::string& s : skipped)
+        log.debug("UserDefault: %s: skipped %s; the other keys kept", kFileName, s.c_str());
+    if (!problem.empty() || !skipped.empty()) {
+        // Kept before any flush can overwrite what could not be read.
+        std::string why;
+        bool kept = keepCopy(fd, dir, why);
+        std::string copy = kept ? std::string("a copy kept as ") + kCorruptFileName
+                                : "no copy could be kept (" + why + ")";
+        if (!problem.empty())
+            log.debug("UserDefault: %s is unreadable (%s); %s; starting from defaults", kFileName, problem.c_str(),
+                      copy.c_str());
+        else
+            log.debug("UserDefault: %s had bad entries; %s", kFileName, copy.c_str());
     }
-    std::string error;
-    if (!parse(text, m_values, error))
-        Log::instance().debug("UserDefault: corrupt %s (%s); starting from defaults", kFileName, error.c_str());
+    close(fd);
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {
@@ -222,39 +356,31 @@ void UserDefault::purge() {
 
 bool UserDefault::flush() {
     ensureLoaded();
+    Log& log = Log::instance();
     if (m_dir.empty()) {
-        Log::instance().debug("UserDefault: no writable folder; store not saved");
+        log.debug("UserDefault: no writable folder; store not saved");
         return false;
     }
-    const std::string path = m_dir + kFileName;
-    const std::string tmp = path + ".tmp";
     const std::string text = serialize(m_values);
-
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::instance().debug("UserDefault: cannot write %s.tmp (%s); store not saved", kFileName, strerror(errno));
+    // The reader refuses larger files, so writing one would lose every key at the next start.
+    if (text.size() > kMaxFileBytes) {
+        log.debug("UserDefault: the store would take %zu bytes, more than the %zu %s may hold; not saved, the old "
+                  "file kept",
+                  text.size(), kMaxFileBytes, kFileName);
         return false;
     }
-    bool ok = writeAll(fd, text) && fsync(fd) == 0;
-    int err = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    // The rename is the commit point: before it the old file is whole, after it the new one.
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        if (ok) err = errno;
-        unlink(tmp.c_str());
-        Log::instance().debug("UserDefault: cannot save %s (%s)", kFileName, strerror(err));
+    std::string why;
+    switch (commitFile(m_dir, kFileName, [&text](int fd) { return writeAll(fd, text); }, why)) {
+    case Commit::Done:
+        return true;
+    case Commit::NotWritten:
+        log.debug("UserDefault: cannot save %s (%s); the old file kept", kFileName, why.c_str());
+        return false;
+    case Commit::NotDurable:
+        log.debug("UserDefault: saved %s but %s; it may not survive a power loss", kFileName, why.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    int dfd = open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
-    return true;
+    return false;
 }
 
 } // namespace eng

@@ -24,6 +24,7 @@ TEST(AudioEngineTest, RecordsEveryCallInOrderWithIdsFromOne) {
     eng::Director::getInstance()->reset();
     auto* a = eng::AudioEngine::getInstance();
     a->reset();
+    a->setRecordLimit(100);
     a->playBackgroundMusic("Screen 1.mp3", true);
     a->setBackgroundMusicVolume(0.3f);
     unsigned first = a->playEffect("tap button.mp3");
@@ -56,6 +57,7 @@ TEST(AudioEngineTest, RecordsEveryCallInOrderWithIdsFromOne) {
     EXPECT_TRUE(a->calls().empty());
     EXPECT_EQ(a->playEffect("x.mp3"), 1u);
     a->reset();
+    a->setRecordLimit(0);
 }
 
 TEST(AudioEngineTest, LoopedEffectsPlayUntilStopped) {
@@ -78,6 +80,7 @@ TEST(AudioEngineTest, CallsCarryTheFrameTheyWereMadeIn) {
     d->reset();
     auto* a = eng::AudioEngine::getInstance();
     a->reset();
+    a->setRecordLimit(100);
     d->mainLoop();
     d->mainLoop();
     a->playEffect("a.mp3");
@@ -85,6 +88,7 @@ TEST(AudioEngineTest, CallsCarryTheFrameTheyWereMadeIn) {
     EXPECT_EQ(a->calls()[0].frame, d->getFrameCount());
     EXPECT_EQ(a->calls()[0].frame, 2u);
     a->reset();
+    a->setRecordLimit(0);
     d->reset();
 }
 

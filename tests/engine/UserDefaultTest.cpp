@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +48,17 @@ protected:
         return out;
     }
     UserDefault* ud() { return UserDefault::getInstance(); }
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(m_dir + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::string m_dir;
 };
 
@@ -93,22 +110,16 @@ struct CorruptCase {
     std::string text;
 };
 
-TEST_F(UserDefaultTest, CorruptFileGivesDefaultsAndOneLogLine) {
+TEST_F(UserDefaultTest, UnusableFileGivesDefaultsOneLogLineAndIsKeptAside) {
     const std::vector<CorruptCase> cases = {
         {"empty file", ""},
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16)},
         {"truncated", "<?xml version=\"1.0\"?><userDefaultRoot><entry key=\"a\" type=\"int\">1</en"},
         {"wrong root", "<map><entry key=\"a\" type=\"int\">1</entry></map>"},
-        {"unknown element", "<userDefaultRoot><blob/></userDefaultRoot>"},
-        {"bad bool", "<userDefaultRoot><entry key=\"a\" type=\"bool\">maybe</entry></userDefaultRoot>"},
-        {"int overflow", "<userDefaultRoot><entry key=\"a\" type=\"int\">99999999999</entry></userDefaultRoot>"},
-        {"int with junk", "<userDefaultRoot><entry key=\"a\" type=\"int\">12abc</entry></userDefaultRoot>"},
-        {"empty float", "<userDefaultRoot><entry key=\"a\" type=\"float\"></entry></userDefaultRoot>"},
-        {"unknown type", "<userDefaultRoot><entry key=\"a\" type=\"string\">x</entry></userDefaultRoot>"},
-        {"no key", "<userDefaultRoot><entry type=\"int\">1</entry></userDefaultRoot>"},
     };
     for (const CorruptCase& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove(m_dir + "/" + UserDefault::kCorruptFileName);
         writeStore(c.text);
         ud()->purge();
         eng::Log::instance().reset();
@@ -117,16 +128,77 @@ TEST_F(UserDefaultTest, CorruptFileGivesDefaultsAndOneLogLine) {
         auto lines = storeLogLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("UserDefault.xml"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(UserDefault::kCorruptFileName), std::string::npos) << lines[0];
 
-        // The next flush replaces the bad file with a good one.
+        // The next flush replaces the bad file with a good one; the bad bytes are kept.
         ud()->setIntegerForKey("a", 1);
         ASSERT_TRUE(ud()->flush());
         ud()->purge();
         EXPECT_EQ(ud()->getIntegerForKey("a", 42), 1);
+        EXPECT_EQ(readFile(UserDefault::kCorruptFileName), c.text);
     }
 }
 
-TEST_F(UserDefaultTest, HugeFileIsRefusedWithoutReadingIt) {
+TEST_F(UserDefaultTest, BadEntryIsSkippedByKeyAndTheOthersKept) {
+    const std::string good1 = "<entry key=\"level5_view\" type=\"bool\">true</entry>";
+    const std::string good2 = "<entry key=\"MyMultiLanguageID\" type=\"int\">5</entry>";
+    const std::vector<CorruptCase> cases = {
+        {"bad bool", "<entry key=\"bad\" type=\"bool\">maybe</entry>"},
+        {"int overflow", "<entry key=\"bad\" type=\"int\">99999999999</entry>"},
+        {"int with junk", "<entry key=\"bad\" type=\"int\">12abc</entry>"},
+        {"empty float", "<entry key=\"bad\" type=\"float\"></entry>"},
+        {"unknown type", "<entry key=\"bad\" type=\"string\">x</entry>"},
+        {"unknown element", "<blob key=\"bad\"/>"},
+    };
+    for (const CorruptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "<userDefaultRoot>" + good1 + c.text + good2 + "</userDefaultRoot>";
+        writeStore(text);
+        ud()->purge();
+        eng::Log::instance().reset();
+        EXPECT_TRUE(ud()->getBoolForKey("level5_view"));
+        EXPECT_EQ(ud()->getIntegerForKey("MyMultiLanguageID"), 5);
+        EXPECT_EQ(ud()->all().size(), 2u);
+        auto lines = storeLogLines();
+        ASSERT_EQ(lines.size(), 2u); // the entry, then the copy
+        EXPECT_NE(lines[0].find("\"bad\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find(UserDefault::kCorruptFileName), std::string::npos) << lines[1];
+        // The copy is there before a flush rewrites the store without the bad entry.
+        EXPECT_EQ(readFile(UserDefault::kCorruptFileName), text);
+        ASSERT_TRUE(ud()->flush());
+        ud()->purge();
+        EXPECT_EQ(ud()->all().size(), 2u);
+    }
+    // An entry without a key says so.
+    std::map<std::string, UserDefault::Value> out;
+    std::vector<std::string> skipped;
+    std::string error;
+    ASSERT_TRUE(UserDefault::parse("<userDefaultRoot><entry type=\"int\">1</entry></userDefaultRoot>", out, error,
+                                   &skipped));
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_NE(skipped[0].find("no key"), std::string::npos);
+}
+
+TEST_F(UserDefaultTest, FlushPastTheReaderCapIsRefusedAndTheOldFileKept) {
+    ud()->setIntegerForKey("kept", 7);
+    ASSERT_TRUE(ud()->flush());
+    const std::string before = readFile(UserDefault::kFileName);
+    // Keys of ~1 KiB each, until the text would pass the cap.
+    const std::string pad(1000, 'k');
+    for (int i = 0; UserDefault::serialize(ud()->all()).size() <= UserDefault::kMaxFileBytes; ++i)
+        ud()->setIntegerForKey(pad + std::to_string(i), i);
+    eng::Log::instance().reset();
+    EXPECT_FALSE(ud()->flush());
+    auto lines = storeLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not saved"), std::string::npos) << lines[0];
+    EXPECT_EQ(readFile(UserDefault::kFileName), before);
+    ud()->purge();
+    EXPECT_EQ(ud()->getIntegerForKey("kept"), 7);
+    EXPECT_EQ(ud()->all().size(), 1u);
+}
+
+TEST_F(UserDefaultTest, HugeFileIsRefusedAndKeptAside) {
     std::string big = "<userDefaultRoot>";
     big.append(UserDefault::kMaxFileBytes, ' ');
     big += "<entry key=\"a\" type=\"int\">1</entry></userDefaultRoot>";
@@ -135,6 +207,7 @@ TEST_F(UserDefaultTest, HugeFileIsRefusedWithoutReadingIt) {
     auto lines = storeLogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("larger than"), std::string::npos) << lines[0];
+    EXPECT_EQ(readFile(UserDefault::kCorruptFileName), big);
 }
 
 TEST_F(UserDefaultTest, FlushLeavesNoTemporaryFile) {
@@ -142,28 +215,76 @@ TEST_F(UserDefaultTest, FlushLeavesNoTemporaryFile) {
     ASSERT_TRUE(ud()->flush());
     ud()->setIntegerForKey("a", 2);
     ASSERT_TRUE(ud()->flush());
-    EXPECT_TRUE(fs::exists(storePath()));
-    EXPECT_FALSE(fs::exists(storePath() + ".tmp"));
-    size_t files = 0;
-    for (auto& e : fs::directory_iterator(m_dir))
-        files += e.is_regular_file();
-    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(fileNames(), std::vector<std::string>{UserDefault::kFileName});
 }
 
-TEST_F(UserDefaultTest, InterruptedFlushLeavesTheOldStore) {
+TEST_F(UserDefaultTest, TemporaryFilesOfDeadWritersAreRemovedAndLiveOnesKept) {
     ud()->setIntegerForKey("a", 1);
     ASSERT_TRUE(ud()->flush());
     // A writer that died before its rename leaves a half-written temporary file.
-    writeStore("<userDefaultRoot><entry key=\"a\" type=\"int\">2", std::string(UserDefault::kFileName) + ".tmp");
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string prefix = std::string(UserDefault::kFileName) + UserDefault::kTempInfix;
+    const std::string deadTemp = prefix + std::to_string(dead) + ".Ab12Cd";
+    const std::string liveTemp = prefix + "1.Ab12Cd"; // pid 1 never goes away
+    writeStore("<userDefaultRoot><entry key=\"a\" type=\"int\">2", deadTemp);
+    writeStore("<userDefaultRoot>", liveTemp);
     ud()->purge();
     EXPECT_EQ(ud()->getIntegerForKey("a"), 1);
     EXPECT_TRUE(storeLogLines().empty());
-    // The next flush overwrites the stale temporary file and commits.
+    EXPECT_FALSE(fs::exists(m_dir + "/" + deadTemp));
+    EXPECT_TRUE(fs::exists(m_dir + "/" + liveTemp));
     ud()->setIntegerForKey("a", 3);
     ASSERT_TRUE(ud()->flush());
-    EXPECT_FALSE(fs::exists(storePath() + ".tmp"));
     ud()->purge();
     EXPECT_EQ(ud()->getIntegerForKey("a"), 3);
+}
+
+TEST_F(UserDefaultTest, PlantedLinksAreNeverFollowed) {
+    char tmpl[] = "/tmp/userdefault-victim-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string victim = std::string(tmpl) + "/victim.txt";
+    std::ofstream(victim) << "precious";
+    // A link at the name older versions used for their temporary file, and at the store itself.
+    fs::create_symlink(victim, storePath() + ".tmp");
+    fs::create_symlink(victim, storePath());
+    eng::Log::instance().reset();
+    EXPECT_EQ(ud()->getIntegerForKey("a", 9), 9); // the link's target is not read
+    auto lines = storeLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("link"), std::string::npos) << lines[0];
+
+    ud()->setIntegerForKey("a", 1);
+    ASSERT_TRUE(ud()->flush());
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(storePath())));
+    ud()->purge();
+    EXPECT_EQ(ud()->getIntegerForKey("a"), 1);
+    fs::remove_all(tmpl);
+}
+
+TEST_F(UserDefaultTest, PipeOrFolderAtTheStoreNameIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(storePath().c_str(), 0600), 0);
+    eng::Log::instance().reset();
+    EXPECT_EQ(ud()->getIntegerForKey("a", 9), 9); // returns at once, no writer needed
+    ASSERT_EQ(storeLogLines().size(), 1u);
+    EXPECT_NE(storeLogLines()[0].find("not a regular file"), std::string::npos);
+    fs::remove(storePath());
+
+    fs::create_directory(storePath());
+    ud()->purge();
+    eng::Log::instance().reset();
+    EXPECT_EQ(ud()->getIntegerForKey("a", 9), 9);
+    ASSERT_EQ(storeLogLines().size(), 1u);
+    // A folder cannot be replaced by a file: the flush says so.
+    ud()->setIntegerForKey("a", 1);
+    EXPECT_FALSE(ud()->flush());
+    EXPECT_EQ(storeLogLines().size(), 2u);
+    EXPECT_TRUE(fs::is_directory(storePath()));
 }
 
 TEST_F(UserDefaultTest, FlushIntoAMissingFolderFailsWithALogLine) {
@@ -200,7 +321,7 @@ TEST(UserDefaultFormat, SerializeThenParseGivesTheSameValues) {
 TEST(UserDefaultFormat, MalformedTextGivesAnEmptyMapAndAReason) {
     std::map<std::string, UserDefault::Value> out = {{"stale", 1}};
     std::string error;
-    EXPECT_FALSE(UserDefault::parse("<userDefaultRoot><entry key=\"a\" type=\"int\">x</entry>", out, error));
+    EXPECT_FALSE(UserDefault::parse("<userDefaultRoot><entry key=\"a\" type=\"int\">1</entry>", out, error));
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(error.empty());
 }

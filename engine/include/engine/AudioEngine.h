@@ -1,12 +1,17 @@
 #pragma once
 // The audio stand-in: background music and effects. Nothing is played on this
-// machine; every call is recorded in order with the frame it was made in, for tests
-// and the host's state dump. Effect ids start at 1 and grow by one per play.
+// machine. For tests and the host's state dump, calls can be recorded in order with
+// the frame they were made in, the most recent up to a limit; the shipped library
+// records none (limit 0). Effect ids start at 1 and grow by one per play.
 // Recorded call names are the method names ("playBackgroundMusic",
 // "stopBackgroundMusic", "setBackgroundMusicVolume", "playEffect", "stopEffect",
 // "stopAllEffects", "setEffectsVolume"). Volumes are 0..1, clamped.
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
+
+#include "engine/RecentList.h"
 
 namespace eng {
 class AudioEngine {
@@ -44,14 +49,22 @@ public:
     bool isMusicLooping() const { return m_musicLoop; }
     // Effects started and not stopped (looped ones stay until stopped).
     std::vector<unsigned> playingLoopedEffects() const;
-    // Every call since the last reset, in order.
-    const std::vector<Call>& calls() const { return m_calls; }
-    // Back to a fresh process: no calls, no music, volumes 1, next id 1.
+    // The recorded calls since the last reset, oldest first: the most recent
+    // recordLimit() of them.
+    const std::deque<Call>& calls() const { return m_calls.items(); }
+    // How many calls to keep; 0 (the default) records none. A lower limit drops the
+    // oldest kept calls at once.
+    void setRecordLimit(size_t calls) { m_calls.setLimit(calls); }
+    size_t recordLimit() const { return m_calls.limit(); }
+    // Calls pushed out of the recording by the limit since the last reset.
+    uint64_t droppedCalls() const { return m_calls.dropped(); }
+    // Back to a fresh process: no calls, no music, volumes 1, next id 1. The record
+    // limit stays.
     void reset();
 
 private:
     void record(const char* call, const std::string& file, bool loop, unsigned id, float vol);
-    std::vector<Call> m_calls;
+    RecentList<Call> m_calls;
     std::string m_musicFile;
     bool m_musicLoop = false;
     float m_musicVolume = 1, m_effectsVolume = 1;

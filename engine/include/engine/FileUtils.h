@@ -24,8 +24,12 @@ public:
     void setWritablePath(const std::string& dir);
     // True when `name` is a safe relative name (no "..", not absolute, not empty).
     static bool isSafeRelativeName(const std::string& name);
-    // Whole file into `out`; false when unreadable or larger than maxBytes.
-    static bool readFile(const std::string& fullPath, std::string& out, size_t maxBytes = 64u << 20);
+    // Whole file into `out`; false when unreadable or larger than maxBytes. Never blocks
+    // on a pipe or device planted at the path. On failure `why` (when given) says what
+    // was wrong: "not found", "not a regular file", "larger than N bytes", or the
+    // system's error text.
+    static bool readFile(const std::string& fullPath, std::string& out, size_t maxBytes = 64u << 20,
+                         std::string* why = nullptr);
 
 private:
     std::vector<std::string> m_searchPaths;

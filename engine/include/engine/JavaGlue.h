@@ -3,9 +3,13 @@
 // JNI signature; a failed lookup skips the call. Two backends sit behind this
 // interface: the real JNI one (when a Java VM loaded the library; see
 // JniJavaGlue.h) and the recording stand-in used by tests and the desktop host.
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/RecentList.h"
 
 namespace eng {
 
@@ -39,7 +43,8 @@ public:
 // The recording stand-in: every method of every class exists unless marked missing;
 // calls made through it are recorded. It also plays the Java GL view: the calls
 // multitouchon / multitouchoff on the surface class switch the GL view's multi-touch.
-// A call to a missing method is not recorded (nothing was called).
+// A call to a missing method is not recorded (nothing was called). It keeps the most
+// recent calls up to a limit, so a long run stays bounded.
 class RecordingJavaGlue : public JavaGlue {
 public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
@@ -52,15 +57,23 @@ public:
     void setLanguageCode(const std::string& c) { m_language = c; }
     // Marks a method ("class.method" or "class.*" for the whole class) as absent.
     void setMissing(const std::string& classDotMethod);
-    // Every call made (lookups that failed are not calls), in order.
-    const std::vector<JavaCall>& calls() const { return m_calls; }
+    // The calls made (lookups that failed are not calls), oldest first: the most
+    // recent recordLimit() of them.
+    const std::deque<JavaCall>& calls() const { return m_calls.items(); }
+    // Forgets the calls and the dropped count.
     void clearCalls() { m_calls.clear(); }
+    // How many calls to keep (kDefaultRecordLimit at start; 0 records none).
+    void setRecordLimit(size_t calls) { m_calls.setLimit(calls); }
+    size_t recordLimit() const { return m_calls.limit(); }
+    // Calls pushed out of the recording by the limit since the last clearCalls().
+    uint64_t droppedCalls() const { return m_calls.dropped(); }
+    static constexpr size_t kDefaultRecordLimit = 10000;
     // The class path whose multitouchon/multitouchoff drive the GL view.
     std::string surfaceClassPath = "com/zorabel/engine/EngineGLSurfaceView";
 
 private:
     bool isMissing(const std::string& classPath, const std::string& method) const;
-    std::vector<JavaCall> m_calls;
+    RecentList<JavaCall> m_calls{kDefaultRecordLimit};
     std::vector<std::string> m_missing;
     std::string m_language = "en";
 };
