@@ -222,3 +222,35 @@ TEST_F(PairsTest, MenuButtonAndBackKeyLeaveForThePicker) {
     EXPECT_EQ(running(), nullptr);
     EXPECT_EQ(played("other button.mp3", mark), 1u);
 }
+
+// A one-shot step still pending is not scheduled again: two quick matches share one
+// praise line and one pair of bursts, at the cards open when it runs.
+TEST_F(PairsTest, QuickMatchesShareTheirPraiseAndBursts) {
+    openLevel(1);
+    session->wait(1.6f);
+    const size_t mark = audioMark();
+    playPair(0);
+    playPair(1);
+    EXPECT_EQ(game->pairs_found, 2);
+    session->wait(1.6f);
+    EXPECT_EQ(childrenNamed(particle, "ParticleSystem"), 1u);
+    EXPECT_EQ(childrenNamed(particle1, "ParticleSystem"), 1u);
+    EXPECT_EQ(particle1->getChildren().back()->getPosition().x, game->cards[1]->getPosition().x);
+    size_t lines = 0;
+    for (const char* f : {"amazing .mp3", "clever sharp memory .mp3", "intelligent .mp3", "wo you found out .mp3"})
+        lines += played(f, mark);
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(PairsTest, OneTouchOverTwoCoveredCardsOpensBothAndChecksThem) {
+    openLevel(1);
+    session->wait(1.6f);
+    // Card 4 (picture 1 again) moved under card 0: the pair opens with one touch.
+    game->cards[4]->setPosition(game->cards[0]->getPosition());
+    const size_t mark = audioMark();
+    tapCard(0);
+    EXPECT_EQ(played("tap button.mp3", mark), 2u);
+    EXPECT_EQ(game->pairs_found, 1);
+    EXPECT_EQ(game->open_count, 0);
+    EXPECT_EQ(game->tap_count, 0);
+}
