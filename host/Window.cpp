@@ -85,6 +85,8 @@ bool openWindow(HostSession& s) {
         return false;
     }
     g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+    // A display without GL (a virtual X server) still takes the software renderer.
+    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
     if (g.renderer)
         g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, g.w, g.h);
     if (!g.texture) {

@@ -6,6 +6,7 @@ packages=(
   libpixman-1-dev libpng-dev libfreetype-dev libfontconfig-dev libpugixml-dev zlib1g-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev libsdl2-dev fonts-liberation2
   openjdk-17-jdk-headless clang libclang-rt-14-dev
+  xvfb xdotool x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do
