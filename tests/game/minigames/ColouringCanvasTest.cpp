@@ -18,7 +18,7 @@ struct Rgba {
 
 const Rgba kLeaf7{220, 29, 65, 255};
 
-class CanvasTest : public ShellTest {
+class ColouringCanvasTest : public ShellTest {
 protected:
     Phase6_DrawingView* openCanvas(int drawingPage = 0) {
         DrawingPage = drawingPage;
@@ -76,7 +76,7 @@ protected:
     Phase6_DrawingView* canvas = nullptr;
 };
 
-TEST_F(CanvasTest, BuildsThePictureOfThePageChosen) {
+TEST_F(ColouringCanvasTest, BuildsThePictureOfThePageChosen) {
     // Pages outside 0..13 cannot reach past the fourteen pictures: they show the first.
     const std::pair<int, const char*> cases[] = {{0, "drwaingObjectBig_1.png"},  {5, "drwaingObjectBig_6.png"},
                                                  {13, "drwaingObjectBig_14.png"}, {14, "drwaingObjectBig_1.png"},
@@ -90,7 +90,7 @@ TEST_F(CanvasTest, BuildsThePictureOfThePageChosen) {
     }
 }
 
-TEST_F(CanvasTest, StartsWithATransparentDesignSizedTextureAndAHiddenBrush) {
+TEST_F(ColouringCanvasTest, StartsWithATransparentDesignSizedTextureAndAHiddenBrush) {
     openCanvas();
     ASSERT_NE(canvas->paintTexture, nullptr);
     EXPECT_EQ(canvas->paintTexture->getPixelsWide(), 768);
@@ -112,14 +112,14 @@ TEST_F(CanvasTest, StartsWithATransparentDesignSizedTextureAndAHiddenBrush) {
     EXPECT_EQ(effects("particle 2.mp3"), 1u);
 }
 
-TEST_F(CanvasTest, StrokesOfTheFirstSecondLeaveNothing) {
+TEST_F(ColouringCanvasTest, StrokesOfTheFirstSecondLeaveNothing) {
     openCanvas();
     stroke(200, 500, 450, 500);
     EXPECT_EQ(paintedPixels(), 0u);
     EXPECT_EQ(effects("paint tap.mp3"), 0u);
 }
 
-TEST_F(CanvasTest, AFastMoveLaysOneStampPerUnitWithNoGaps) {
+TEST_F(ColouringCanvasTest, AFastMoveLaysOneStampPerUnitWithNoGaps) {
     openCanvas();
     session->wait(1.1f);
     EXPECT_TRUE(canvas->overlay->isVisible());
@@ -139,7 +139,7 @@ TEST_F(CanvasTest, AFastMoveLaysOneStampPerUnitWithNoGaps) {
     EXPECT_EQ(canvas->paintTexture->lastBlendFunc(), canvas->brush->getBlendFunc());
 }
 
-TEST_F(CanvasTest, StampCountFollowsTheDistance) {
+TEST_F(ColouringCanvasTest, StampCountFollowsTheDistance) {
     openCanvas();
     session->wait(1.1f);
     const struct {
@@ -155,7 +155,7 @@ TEST_F(CanvasTest, StampCountFollowsTheDistance) {
     }
 }
 
-TEST_F(CanvasTest, ATouchThatDoesNotMovePaintsNothing) {
+TEST_F(ColouringCanvasTest, ATouchThatDoesNotMovePaintsNothing) {
     openCanvas();
     session->wait(1.1f);
     session->tap(300, 500);
@@ -163,7 +163,7 @@ TEST_F(CanvasTest, ATouchThatDoesNotMovePaintsNothing) {
     EXPECT_EQ(paintedPixels(), 0u);
 }
 
-TEST_F(CanvasTest, ALeafTintsTheBrushAndTheEraserClears) {
+TEST_F(ColouringCanvasTest, ALeafTintsTheBrushAndTheEraserClears) {
     openCanvas();
     waitForPalette();
     tapLeaf(3);
@@ -189,7 +189,7 @@ TEST_F(CanvasTest, ALeafTintsTheBrushAndTheEraserClears) {
     EXPECT_TRUE(canvas->paintSoundOn);
 }
 
-TEST_F(CanvasTest, EveryLeafGivesItsColour) {
+TEST_F(ColouringCanvasTest, EveryLeafGivesItsColour) {
     const eng::Color3B table[10] = {{119, 58, 34},  {255, 211, 155}, {153, 220, 0},  {255, 131, 250}, {255, 240, 0},
                                     {238, 154, 0},  {220, 29, 65},   {161, 26, 211}, {122, 202, 255}, {255, 255, 255}};
     openCanvas();
@@ -207,7 +207,7 @@ TEST_F(CanvasTest, EveryLeafGivesItsColour) {
         EXPECT_EQ(Phase6_DrawingView::colourOfLeaf(bad), eng::Color3B(255, 255, 255));
 }
 
-TEST_F(CanvasTest, ASenderThatIsNoLeafChangesNothing) {
+TEST_F(ColouringCanvasTest, ASenderThatIsNoLeafChangesNothing) {
     openCanvas();
     waitForPalette();
     canvas->set_Color(canvas->eraserItem);
@@ -216,7 +216,7 @@ TEST_F(CanvasTest, ASenderThatIsNoLeafChangesNothing) {
     EXPECT_EQ(canvas->brush->getColor(), eng::Color3B(220, 29, 65));
 }
 
-TEST_F(CanvasTest, TheLeavesRiseIntoTheStripAndTheEraserSlidesIn) {
+TEST_F(ColouringCanvasTest, TheLeavesRiseIntoTheStripAndTheEraserSlidesIn) {
     openCanvas();
     session->wait(2.05f);
     ASSERT_NE(canvas->paletteView, nullptr);
@@ -229,7 +229,7 @@ TEST_F(CanvasTest, TheLeavesRiseIntoTheStripAndTheEraserSlidesIn) {
     EXPECT_EQ(canvas->sidePanel->getPosition(), eng::Vec2(703, 500));
 }
 
-TEST_F(CanvasTest, ASecondLeafTapDuringItsBounceOnlyReturnsToPaint) {
+TEST_F(ColouringCanvasTest, ASecondLeafTapDuringItsBounceOnlyReturnsToPaint) {
     openCanvas();
     waitForPalette();
     tapLeaf(2);
@@ -252,7 +252,7 @@ TEST_F(CanvasTest, ASecondLeafTapDuringItsBounceOnlyReturnsToPaint) {
     EXPECT_EQ(effects("tap button.mp3"), after);
 }
 
-TEST_F(CanvasTest, APendingVoiceLineIsNotAskedForTwice) {
+TEST_F(ColouringCanvasTest, APendingVoiceLineIsNotAskedForTwice) {
     openCanvas();
     waitForPalette();
     const size_t mark = audioMark();
@@ -272,7 +272,7 @@ TEST_F(CanvasTest, APendingVoiceLineIsNotAskedForTwice) {
     EXPECT_EQ(heard, (std::vector<std::string>{"playEffect fantastic .mp3", "playEffect choose your favorite color .mp3"}));
 }
 
-TEST_F(CanvasTest, ThePaintSoundKeepsToThePaperAndItsPace) {
+TEST_F(ColouringCanvasTest, ThePaintSoundKeepsToThePaperAndItsPace) {
     openCanvas();
     // Not before the panel comes in.
     stroke(300, 500, 350, 500);
@@ -316,7 +316,7 @@ TEST_F(CanvasTest, ThePaintSoundKeepsToThePaperAndItsPace) {
     session->tick();
 }
 
-TEST_F(CanvasTest, ThePaintSoundIsOffInEraseMode) {
+TEST_F(ColouringCanvasTest, ThePaintSoundIsOffInEraseMode) {
     openCanvas();
     waitForPalette();
     tapEraser();
@@ -325,7 +325,7 @@ TEST_F(CanvasTest, ThePaintSoundIsOffInEraseMode) {
     EXPECT_EQ(effects("paint tap.mp3"), before);
 }
 
-TEST_F(CanvasTest, WithABannerAdThePaintLands66UnitsLowerAndTheStoreIsReadOncePerMove) {
+TEST_F(ColouringCanvasTest, WithABannerAdThePaintLands66UnitsLowerAndTheStoreIsReadOncePerMove) {
     openCanvas();
     session->wait(1.1f);
     ASSERT_TRUE(session->setDefault("isAdLoaded", "bool", "true"));
@@ -341,7 +341,7 @@ TEST_F(CanvasTest, WithABannerAdThePaintLands66UnitsLowerAndTheStoreIsReadOncePe
     EXPECT_EQ(logCount("nooooo   adddddd"), 1u);
 }
 
-TEST_F(CanvasTest, TheScreenAndTheSharePictureShowTheStrokes) {
+TEST_F(ColouringCanvasTest, TheScreenAndTheSharePictureShowTheStrokes) {
     openCanvas(2);
     waitForPalette();
     stroke(150, 500, 450, 500);
@@ -375,7 +375,7 @@ TEST_F(CanvasTest, TheScreenAndTheSharePictureShowTheStrokes) {
     EXPECT_TRUE(near(pixel(shot, 300, 1024 - 650), {122, 202, 255, 255}, 4));
 }
 
-TEST_F(CanvasTest, MenuButtonAndBackKeyLeaveForThePicker) {
+TEST_F(ColouringCanvasTest, MenuButtonAndBackKeyLeaveForThePicker) {
     openCanvas();
     EXPECT_EQ(canvas->menuButton->getTag(), 1001);
     EXPECT_FLOAT_EQ(canvas->menuButton->getScaleY(), 0.8f);
