@@ -122,6 +122,14 @@ void LanguageSelection::dismiss() {
     }
 }
 
+void LanguageSelection::onExit() {
+    // A play tap's picker can replace home in the 0.6 s after a language tap: the popup
+    // then goes with its screen, and a flag left set would make the next home's strip
+    // ignore every tap. Closed popups have cleared it already.
+    if (!m_dismissed) isMinigameOpen = false;
+    eng::Layer::onExit();
+}
+
 LanguageSelection* LanguageSelection::findOpen(eng::Node* parent) {
     if (!parent) return nullptr;
     for (eng::Node* child : parent->getChildren()) {

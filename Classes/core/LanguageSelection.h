@@ -20,6 +20,9 @@ public:
     void touchesBegan(const eng::TouchSet& touches, eng::Event* e) override;
     void touchesMoved(const eng::TouchSet& touches, eng::Event* e) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* e) override;
+    // Leaving the running tree while still open (its screen replaced under it) clears
+    // isMinigameOpen, which the popup set and no other path would then clear.
+    void onExit() override;
 
     // The callback of every item, by its tag: 1001 close, 0..10 a language, else nothing.
     void Button_TouchMethod(eng::Ref* sender);
