@@ -19,6 +19,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "shell/PagedScrollLayer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -207,9 +208,9 @@ private:
             if (fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
             fclose(f);
         }
-        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n",
-                (unsigned long long)events, (unsigned long long)m_opt.events, m_s.frame(),
-                m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
+        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n", (unsigned long long)events,
+                (unsigned long long)m_opt.events, m_s.frame(), m_screen.empty() ? "(none)" : m_screen.c_str(),
+                residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
     }
 
     eng::Vec2 randomPoint() { return {m_rng.unit() * kW, m_rng.unit() * kH}; }
@@ -293,7 +294,32 @@ private:
         m_s.tap(p.x, p.y);
     }
 
+    // The running scene's pager, if any (the spa's tool pages, the tree picker, ...).
+    static PagedScrollLayer* findPager(eng::Node* n) {
+        if (!n) return nullptr;
+        if (auto* p = dynamic_cast<PagedScrollLayer*>(n)) return p;
+        for (eng::Node* c : n->getChildren())
+            if (PagedScrollLayer* p = findPager(c)) return p;
+        return nullptr;
+    }
+
+    // A swipe across a pager's band, mostly forwards: random drags seldom stay inside a
+    // narrow band, and the last pages of a pager would be left unvisited.
+    bool swipePager() {
+        PagedScrollLayer* pager = findPager(eng::Director::getInstance()->getRunningScene());
+        if (!pager || !pager->getParent()) return false;
+        const eng::Rect& r = pager->touchRect;
+        const float y = r.getMinY() + m_rng.unit() * r.size.height;
+        float x1 = r.getMinX() + r.size.width * (0.6f + 0.35f * m_rng.unit()), x2 = r.getMinX() + r.size.width * 0.1f;
+        if (m_rng.chance(0.2f)) std::swap(x1, x2);
+        const eng::Vec2 a = pager->getParent()->convertToWorldSpace({x1, y});
+        const eng::Vec2 b = pager->getParent()->convertToWorldSpace({x2, y});
+        m_s.drag(a.x, a.y, b.x, b.y, m_rng.range(3, 10));
+        return true;
+    }
+
     void drag() {
+        if (m_rng.chance(0.5f) && swipePager()) return;
         Target t;
         eng::Vec2 from = pickTarget(t, false) ? eng::Vec2(t.x, t.y) : randomPoint();
         eng::Vec2 to = m_rng.chance(0.5f)

@@ -3,7 +3,7 @@
 
 #include "core/GameState.h"
 #include "engine/Engine.h"
-#include "shell/SettingPanel.h"
+#include "shell/ActivityFrame.h"
 
 namespace {
 const eng::Vec2 kParked(50000, 50000);
@@ -61,14 +61,7 @@ void phase7_SpaView::finalCheck() {
     // Intended: only this moment counts; a step done after it does not complete the visit.
     for (int i = 0; i < 9; ++i)
         if (!stepDone[i]) return;
-    if (Phase7_setting) {
-        const float sx = POSX(), sy = POSY();
-        Phase7_setting->panelState = 1;
-        Phase7_setting->Setting();
-        if (Phase7_setting->menuItem)
-            Phase7_setting->menuItem->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                {eng::ScaleTo::create(0.2f, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.2f, sx, sy)})));
-    }
+    ActivityFrame::runCompletionStep(Phase7_setting);
     eng::UserDefault::getInstance()->setBoolForKey("level1_view", true);
     eng::UserDefault::getInstance()->flush();
 }
