@@ -1,7 +1,8 @@
 // One frame of the engine core (Director::mainLoop: actions, per-frame timers, a tap
 // dispatched through the touch dispatcher, the pool drain) over scenes of 100, 1,000
 // and 10,000 sprites, each with a running action and a repeating timer. The cost per
-// frame should grow linearly with the node count.
+// frame should grow linearly with the node count. And a frame of 5,000 foam bubbles in
+// one batch, each pulsing forever between two sizes, as after a long shampoo.
 #include <benchmark/benchmark.h>
 
 #include "engine/ActionInterval.h"
@@ -13,6 +14,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/Texture2D.h"
 
 namespace {
@@ -85,6 +87,42 @@ BENCHMARK(BM_FrameTick)
     ->Arg(30000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+void BM_FrameTickBubbles(benchmark::State& state) {
+    const int n = int(state.range(0));
+    eng::Director* d = eng::Director::getInstance();
+    d->reset();
+    auto* view = new eng::GLView();
+    view->setFrameSize(768, 1024);
+    view->setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+    d->setOpenGLView(view);
+
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = eng::Layer::create();
+    scene->addChild(layer);
+    // No such picture: the batch draws from the placeholder, which changes nothing here.
+    eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create("bench_bubble.png", 29);
+    layer->addChild(batch);
+    for (int i = 0; i < n; ++i) {
+        eng::Sprite* bubble = eng::Sprite::createWithTexture(batch->getTexture());
+        bubble->setPosition(float(i % 768), float((i * 7) % 1024));
+        batch->addChild(bubble, 0, 1000 + i);
+        bubble->setScale(0);
+        // Grow and shrink times of 0.5-1.1 s, as the foam's own.
+        const float grow = 0.5f + 0.1f * float(i % 7), shrink = 0.5f + 0.1f * float((i / 7) % 7);
+        bubble->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::ScaleTo::create(grow, 0.9f), eng::ScaleTo::create(shrink, 0.7f)})));
+    }
+    d->runWithScene(scene);
+    d->mainLoop(eng::Director::kDefaultStep);
+    for (auto _ : state)
+        d->mainLoop(eng::Director::kDefaultStep);
+    state.counters["ns_per_bubble"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    d->reset();
+}
+
+BENCHMARK(BM_FrameTickBubbles)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

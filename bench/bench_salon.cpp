@@ -1,13 +1,20 @@
 // The hair salon at full speed: one stroke of each tool over the whole head (every
 // move 14 units from the last, so each one acts), its per-move cost, the cost of a
 // frame during a stroke with all 282 strands and full bubble and drop batches, and
-// the cost of drawing that frame. A 60 fps frame is 16.7 ms.
+// the cost of drawing the salon as a player sees it, beside the same strands drawn
+// straight through pixman. A 60 fps frame is 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <pixman.h>
+
 #include "HostSession.h"
+#include "RenderCanvas.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "salon/HairSalon.h"
@@ -136,24 +143,181 @@ void BM_SalonFrame(benchmark::State& state) {
     s.session.reset();
 }
 
-// Drawing the salon frame with its 282 strands and full batches.
-void BM_SalonRender(benchmark::State& state) {
-    Salon s;
+// The salon as a player sees it, to draw: a fresh head; a styled one (blown about,
+// curled and dyed, dry); one mid-shampoo (the finger still down, foam pulsing). Every
+// iteration runs one frame step first (untimed), so what a frame redraws after its
+// logic is what is measured.
+enum class Look { Fresh, Styled, Shampoo };
+
+void prepare(Salon& s, Look look) {
     s.open();
-    s.fillBatches();
+    const std::vector<eng::Vec2> path = headPath();
+    auto stroke = [&](const Tool& t, size_t from, size_t to, bool lift) {
+        s.select(t);
+        s.down(path[from]);
+        for (size_t i = from; i < to; ++i) {
+            s.move(path[i]);
+            s.session->tick();
+        }
+        if (lift) s.up(path[to - 1]);
+        s.session->tick();
+    };
+    switch (look) {
+    case Look::Fresh:
+        break;
+    case Look::Styled:
+        stroke(kTools[4], 0, path.size(), true); // blower
+        stroke(kTools[6], 0, path.size(), true); // curler
+        stroke(kTools[7], 0, path.size(), true); // dye
+        break;
+    case Look::Shampoo:
+        // Half a wash, the finger still on the head.
+        stroke(kTools[0], 0, path.size() / 2, false);
+        break;
+    }
     s.session->wait(1.0f);
+}
+
+const char* lookName(Look look) {
+    switch (look) {
+    case Look::Fresh:
+        return "Fresh";
+    case Look::Styled:
+        return "Styled";
+    case Look::Shampoo:
+        return "Shampoo";
+    }
+    return "";
+}
+
+void BM_SalonRender(benchmark::State& state, Look look) {
+    Salon s;
+    prepare(s, look);
     eng::Image frame;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
     for (auto _ : state) {
+        state.PauseTiming();
+        s.session->tick();
+        state.ResumeTiming();
         eng::Renderer::renderFrame(scene, frame, 768, 1024);
-        benchmark::DoNotOptimize(frame);
+        benchmark::DoNotOptimize(frame.pixels().data());
     }
     s.session.reset();
+}
+
+// The same strands as the salon frame, each composited straight through pixman in one
+// call over its bounding box (its dyed copy made beforehand): the pixel work the
+// renderer must beat.
+void BM_SalonStrandsDirect(benchmark::State& state, Look look) {
+    Salon s;
+    prepare(s, look);
+    constexpr int kW = 768, kH = 1024;
+    struct Prepared {
+        std::vector<uint8_t> pixels;
+        pixman_image_t* src = nullptr;
+        pixman_transform t;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<Prepared> prepared;
+    eng::AffineTransform w2p;
+    w2p.d = -1;
+    w2p.ty = float(kH);
+    std::vector<eng::Sprite*> strands;
+    for (eng::Sprite* st : s.layer->BackHair)
+        strands.push_back(st);
+    for (eng::Sprite* st : s.layer->FrontHair)
+        strands.push_back(st);
+    for (eng::Sprite* st : strands) {
+        if (!st->isShownInTree() || !st->getTexture()) continue;
+        eng::Texture2D* tex = st->getTexture();
+        const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
+        Prepared p;
+        p.pixels.assign(size_t(tw) * size_t(th) * 4, 0);
+        p.src = pixman_image_create_bits(eng::render::kPixelFormat, tw, th, reinterpret_cast<uint32_t*>(p.pixels.data()),
+                                         tw * 4);
+        pixman_image_t* plain = pixman_image_create_bits(
+            eng::render::kPixelFormat, tw, th,
+            reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(tex->premultipliedPixels().data())), tw * 4);
+        const eng::Color3B c = st->getColor();
+        pixman_color_t tint = eng::render::pixmanColour(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f);
+        pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
+        pixman_image_set_component_alpha(mask, 1);
+        pixman_image_composite32(PIXMAN_OP_SRC, plain, mask, p.src, 0, 0, 0, 0, 0, 0, tw, th);
+        pixman_image_unref(mask);
+        pixman_image_unref(plain);
+        eng::AffineTransform toLocal;
+        toLocal.d = -st->getContentSize().height / float(th);
+        toLocal.a = st->getContentSize().width / float(tw);
+        toLocal.ty = st->getContentSize().height;
+        eng::AffineTransform m = w2p.concat(st->nodeToWorldTransform()).concat(toLocal);
+        eng::Vec2 q[4] = {m.apply(eng::Vec2(0, 0)), m.apply(eng::Vec2(float(tw), 0)),
+                          m.apply(eng::Vec2(0, float(th))), m.apply(eng::Vec2(float(tw), float(th)))};
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (const eng::Vec2& v : q) {
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        p.x = std::max(0, int(std::floor(x0)));
+        p.y = std::max(0, int(std::floor(y0)));
+        p.w = std::min(kW, int(std::ceil(x1))) - p.x;
+        p.h = std::min(kH, int(std::ceil(y1))) - p.y;
+        eng::AffineTransform inv;
+        if (p.w <= 0 || p.h <= 0 || !m.invert(inv)) {
+            pixman_image_unref(p.src);
+            continue;
+        }
+        eng::AffineTransform shift;
+        shift.tx = float(p.x);
+        shift.ty = float(p.y);
+        eng::AffineTransform k = inv.concat(shift);
+        pixman_f_transform ft = {{{k.a, k.c, k.tx}, {k.b, k.d, k.ty}, {0, 0, 1}}};
+        pixman_transform_from_pixman_f_transform(&p.t, &ft);
+        prepared.push_back(std::move(p));
+    }
+    std::vector<uint32_t> pixels(size_t(kW) * kH);
+    pixman_image_t* dst = pixman_image_create_bits(eng::render::kPixelFormat, kW, kH, pixels.data(), kW * 4);
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    const pixman_box32_t all{0, 0, kW, kH};
+    for (auto _ : state) {
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &black, 1, &all);
+        for (Prepared& p : prepared) {
+            pixman_image_set_transform(p.src, &p.t);
+            pixman_image_set_filter(p.src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_composite32(PIXMAN_OP_OVER, p.src, nullptr, dst, 0, 0, 0, 0, p.x, p.y, p.w, p.h);
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.counters["strands"] = double(prepared.size());
+    for (Prepared& p : prepared)
+        pixman_image_unref(p.src);
+    pixman_image_unref(dst);
+    s.session.reset();
+}
+
+void registerLooks() {
+    for (Look look : {Look::Fresh, Look::Styled, Look::Shampoo}) {
+        benchmark::RegisterBenchmark((std::string("BM_SalonRender/") + lookName(look)).c_str(),
+                                     [look](benchmark::State& st) { BM_SalonRender(st, look); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_SalonStrandsDirect/") + lookName(look)).c_str(),
+                                     [look](benchmark::State& st) { BM_SalonStrandsDirect(st, look); })
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_SalonStroke)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalonFrame)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SalonRender)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    registerLooks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -140,6 +140,8 @@ struct TintedCopy {
 // What the renderer keeps on a texture: its pixman image and its tinted or mirrored
 // copies, the ones in use.
 struct TextureData {
+    // Tells one texture's pictures from another's for as long as the program runs.
+    uint64_t serial = 0;
     const uint8_t* pixels = nullptr;
     int w = 0, h = 0;
     pixman_image_t* image = nullptr;
@@ -241,8 +243,8 @@ bool spanInBand(const Vec2 (&q)[4], float y0, float y1, float& xMin, float& xMax
 // transform stays anchored at the box's corner, so every pixel drawn samples exactly as
 // it would in one composite of the whole box; the pixels left out would have sampled
 // transparency, which `op` must leave alone.
-void compositeCovered(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, Surface& dst,
-                      const AffineTransform& srcToPixels, float w, float h, const pixman_box32_t& box) {
+template <class F>
+void forEachCoveredBand(const AffineTransform& srcToPixels, float w, float h, const pixman_box32_t& box, F&& band) {
     const Vec2 q[4] = {srcToPixels.apply(Vec2(-1, -1)), srcToPixels.apply(Vec2(w + 1, -1)),
                        srcToPixels.apply(Vec2(w + 1, h + 1)), srcToPixels.apply(Vec2(-1, h + 1))};
     constexpr int kBandRows = 8;
@@ -253,9 +255,111 @@ void compositeCovered(pixman_op_t op, pixman_image_t* source, pixman_image_t* ma
         const int32_t x0 = std::max(box.x1, int32_t(std::floor(std::max(xMin, float(box.x1) - 2))) - 1);
         const int32_t x1 = std::min(box.x2, int32_t(std::ceil(std::min(xMax, float(box.x2) + 2))) + 1);
         if (x1 <= x0) continue;
-        pixman_image_composite32(op, source, mask, dst.image(), x0 - box.x1, y - box.y1, 0, 0, x0, y, x1 - x0,
-                                 yEnd - y);
+        band(x0, y, x1 - x0, yEnd - y);
     }
+}
+
+void compositeCovered(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, Surface& dst,
+                      const AffineTransform& srcToPixels, float w, float h, const pixman_box32_t& box) {
+    forEachCoveredBand(srcToPixels, w, h, box, [&](int32_t x, int32_t y, int32_t bw, int32_t bh) {
+        pixman_image_composite32(op, source, mask, dst.image(), x - box.x1, y - box.y1, 0, 0, x, y, bw, bh);
+    });
+}
+
+// A node's turned picture as pixman sampled it in its last draw, in the bands of rows
+// the picture covers: what the mapping, the picture and its tint give, before opacity
+// and blending. Sampling is the costly part of a turned draw (pixman's general bilinear
+// path); compositing the samples takes its unscaled fast paths.
+struct SampledPicture {
+    // What the samples depend on.
+    uint64_t texture = 0;
+    uint32_t tint = 0;
+    float m[6] = {};
+    int surfaceW = 0, surfaceH = 0;
+    // Samples are taken on the second draw in a row with the same key, so a picture
+    // that turns every frame never pays for them.
+    bool sampled = false;
+    bool tooLarge = false;
+    struct Band {
+        int32_t x, y, w, h;
+        pixman_image_t* image;
+    };
+    std::vector<uint32_t> pixels;
+    std::vector<Band> bands;
+    SampledPicture() = default;
+    SampledPicture(const SampledPicture&) = delete;
+    SampledPicture& operator=(const SampledPicture&) = delete;
+    ~SampledPicture() {
+        for (Band& b : bands)
+            pixman_image_unref(b.image);
+    }
+    bool matches(uint64_t tex, uint32_t tintKey, const AffineTransform& t, int sw, int sh) const {
+        return texture == tex && tint == tintKey && m[0] == t.a && m[1] == t.b && m[2] == t.c && m[3] == t.d &&
+               m[4] == t.tx && m[5] == t.ty && surfaceW == sw && surfaceH == sh;
+    }
+};
+
+// Above this many pixels a picture is drawn straight (a turned full-screen picture
+// would hold megabytes for little gain).
+constexpr size_t kMaxSampledPixels = size_t(1) << 20;
+
+// Takes the samples: the same bands and the same mapping, anchored at the same box
+// corner, as a straight composite over the whole surface would use.
+bool takeSamples(SampledPicture& sp, pixman_image_t* source, float w, float h, const AffineTransform& toPixels) {
+    pixman_box32_t box;
+    const pixman_box32_t whole{0, 0, sp.surfaceW, sp.surfaceH};
+    if (!pixelBox(toPixels, w, h, whole, false, box)) return false;
+    size_t total = 0;
+    forEachCoveredBand(toPixels, w, h, box, [&](int32_t, int32_t, int32_t bw, int32_t bh) {
+        total += size_t(bw) * size_t(bh);
+    });
+    if (total > kMaxSampledPixels) {
+        sp.tooLarge = true;
+        return false;
+    }
+    if (!setInverse(source, toPixels, box, false)) return false;
+    sp.pixels.assign(total, 0);
+    size_t at = 0;
+    forEachCoveredBand(toPixels, w, h, box, [&](int32_t x, int32_t y, int32_t bw, int32_t bh) {
+        pixman_image_t* img = pixman_image_create_bits(kPixelFormat, bw, bh, sp.pixels.data() + at, bw * 4);
+        if (!img) return;
+        at += size_t(bw) * size_t(bh);
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, img, x - box.x1, y - box.y1, 0, 0, 0, 0, bw, bh);
+        sp.bands.push_back(SampledPicture::Band{x, y, bw, bh, img});
+    });
+    sp.sampled = true;
+    return true;
+}
+
+// Draws from the samples in `slot`, taking them when the key held there repeats; false
+// when the picture must be drawn straight.
+bool compositeSampled(std::shared_ptr<void>& slot, uint64_t texture, uint32_t tintKey, pixman_op_t op,
+                      pixman_image_t* source, pixman_image_t* mask, Surface& dst, const AffineTransform& toPixels,
+                      float w, float h) {
+    auto* sp = static_cast<SampledPicture*>(slot.get());
+    if (!sp || !sp->matches(texture, tintKey, toPixels, dst.width(), dst.height())) {
+        auto fresh = std::make_shared<SampledPicture>();
+        fresh->texture = texture;
+        fresh->tint = tintKey;
+        fresh->m[0] = toPixels.a;
+        fresh->m[1] = toPixels.b;
+        fresh->m[2] = toPixels.c;
+        fresh->m[3] = toPixels.d;
+        fresh->m[4] = toPixels.tx;
+        fresh->m[5] = toPixels.ty;
+        fresh->surfaceW = dst.width();
+        fresh->surfaceH = dst.height();
+        slot = fresh;
+        return false;
+    }
+    if (sp->tooLarge) return false;
+    if (!sp->sampled && !takeSamples(*sp, source, w, h, toPixels)) return false;
+    const pixman_box32_t& clip = dst.clip();
+    for (const SampledPicture::Band& b : sp->bands) {
+        if (b.y + b.h <= clip.y1 || b.y >= clip.y2 || b.x + b.w <= clip.x1 || b.x >= clip.x2) continue;
+        pixman_image_composite32(op, b.image, mask, dst.image(), 0, 0, 0, 0, b.x, b.y, b.w, b.h);
+    }
+    return true;
 }
 
 } // namespace
@@ -331,7 +435,9 @@ pixman_image_t* textureImage(Texture2D* tex) {
     if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * 4) return nullptr;
     auto* data = static_cast<TextureData*>(tex->rendererData.get());
     if (!data || data->pixels != px.data() || data->w != w || data->h != h) {
+        static uint64_t serials = 0;
         auto fresh = std::make_shared<TextureData>();
+        fresh->serial = ++serials;
         fresh->pixels = px.data();
         fresh->w = w;
         fresh->h = h;
@@ -388,6 +494,12 @@ void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const Affi
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
                  const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
                  const std::vector<Vec2>* clipFan) {
+    drawPicture(dst, tex, src, srcW, srcH, srcToPixels, tint, blend, clipFan, nullptr);
+}
+
+void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
+                 const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
+                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot) {
     if (!src || srcW <= 0 || srcH <= 0 || tint.opacity == 0 || !finite(srcToPixels)) return;
     pixman_op_t op = pixmanOperatorFor(blend);
     if (op == PIXMAN_OP_DST) return;
@@ -474,7 +586,15 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         mask = pixman_image_create_solid_fill(&c);
     }
     if (!axisAligned && !clipFan && leavesDestOutsideSource(op)) {
-        compositeCovered(op, source, mask, dst, toPixels, float(srcW), float(srcH), box);
+        // Only a texture's own picture (or its tinted copy) has a key to keep samples by.
+        const bool keyed = slot && tex && !scratchImage && src == textureImage(tex);
+        const uint32_t tintKey = (uint32_t(copyTint.r) << 16) | (uint32_t(copyTint.g) << 8) | copyTint.b;
+        if (!keyed || !compositeSampled(*slot, static_cast<TextureData*>(tex->rendererData.get())->serial, tintKey,
+                                        op, source, mask, dst, toPixels, float(srcW), float(srcH))) {
+            // Taking samples may have moved the source's mapping to another box corner.
+            if (keyed) setInverse(source, toPixels, box, axisAligned);
+            compositeCovered(op, source, mask, dst, toPixels, float(srcW), float(srcH), box);
+        }
     } else {
         pixman_image_composite32(op, source, mask, dst.image(), 0, 0, 0, 0, box.x1, box.y1, bw, bh);
     }

@@ -3,6 +3,7 @@
 // pixman drawing surface, the blend-function table and the tree walk.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <pixman.h>
@@ -64,6 +65,12 @@ void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const Affi
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
                  const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
                  const std::vector<Vec2>* clipFan);
+// The same for a node that keeps `slot` for the renderer. A turned picture drawn again
+// under the same mapping and tint is composited from its samples of the last draw,
+// kept in the slot, through pixman's unscaled paths; the pixels are the same.
+void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
+                 const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
+                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot);
 
 // Fills a polygon (surface pixels, star-shaped about its first vertex) with a
 // premultiplied colour (components 0-1).

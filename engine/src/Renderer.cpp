@@ -115,19 +115,21 @@ Tint tintOf(const Color3B& c, unsigned opacity) {
 
 // Draws a texture rect as the node's content (w x h local units) under `m`.
 void drawTextureRect(Walk& w, Texture2D* tex, const Rect& rect, bool flipX, bool flipY, const AffineTransform& m,
-                     const Tint& tint, const BlendFunc& blend, const std::vector<Vec2>* clipFan = nullptr) {
+                     const Tint& tint, const BlendFunc& blend, const std::vector<Vec2>* clipFan = nullptr,
+                     std::shared_ptr<void>* slot = nullptr) {
     if (!tex || rect.size.width <= 0 || rect.size.height <= 0) return;
     RectView view;
     if (!viewOf(tex, rect, view)) return;
     // The view may start inside the rect when the rect reaches past the picture's edge.
     float ox = std::max(0.0f, -std::round(rect.origin.x)), oy = std::max(0.0f, -std::round(rect.origin.y));
     AffineTransform toLocal = pictureToLocal(rect.size.width, rect.size.height, flipX, flipY).concat(translate(ox, oy));
-    drawPicture(w.dst, view.owned ? nullptr : tex, view.image, view.w, view.h, m.concat(toLocal), tint, blend, clipFan);
+    drawPicture(w.dst, view.owned ? nullptr : tex, view.image, view.w, view.h, m.concat(toLocal), tint, blend, clipFan,
+                view.owned ? nullptr : slot);
 }
 
 void drawSprite(Walk& w, Sprite* s, const AffineTransform& m, unsigned opacity) {
     drawTextureRect(w, s->getTexture(), s->getTextureRect(), s->isFlipX(), s->isFlipY(), m,
-                    tintOf(s->getColor(), opacity), s->getBlendFunc());
+                    tintOf(s->getColor(), opacity), s->getBlendFunc(), nullptr, &s->rendererData);
 }
 
 void drawLayerColor(Walk& w, LayerColor* l, const AffineTransform& m, unsigned opacity) {

@@ -1,6 +1,8 @@
 // Pixels of small scenes drawn by the renderer.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderCanvas.h"
 #include "RenderTestSupport.h"
 #include "engine/Label.h"
@@ -106,6 +108,55 @@ TEST_F(RenderScene, RotationIsClockwiseAboutTheAnchor) {
     redraw();
     EXPECT_TRUE(near(probe(384 + 28, 512 - 28), kRed));
     EXPECT_TRUE(near(probe(384 + 28, 512 + 28), kBlack));
+}
+
+// Turned pictures drawn again under the same mapping come from the samples kept on
+// the sprite: the frame must be the one a first draw gives, pixel for pixel, also for
+// translucent, tinted, half-hidden and just-changed sprites.
+TEST_F(RenderScene, RedrawnTurnedPicturesMatchAFirstDraw) {
+    eng::Image grad(40, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = &grad.pixels()[grad.offset(x, y)];
+            p[0] = uint8_t(x * 6);
+            p[1] = uint8_t(y * 255 / 299);
+            p[2] = 90;
+            p[3] = uint8_t(x < 4 || x > 35 ? 100 : 255);
+        }
+    Sprite* bg = solidSprite(768, 1024, Rgba{30, 60, 90, 255});
+    bg->setPosition(384, 512);
+    scene->addChild(bg);
+    std::vector<Sprite*> strands;
+    for (int i = 0; i < 12; ++i) {
+        Sprite* s = rendertest::spriteOf(grad);
+        s->setPosition(60.0f * float(i) + 20.3f, 500.7f - 40.0f * float(i % 3));
+        s->setAnchorPoint(Vec2(0.5f, 0.05f));
+        s->setRotation(13.7f * float(i) - 70);
+        s->setScaleY(0.6f + 0.05f * float(i));
+        if (i % 3 == 1) s->setColor(Color3B(219, 0, 168));
+        if (i % 4 == 2) s->setOpacity(150);
+        scene->addChild(s);
+        strands.push_back(s);
+    }
+    strands.back()->setPosition(770, 1000); // mostly off the frame
+    auto fresh = [&] {
+        for (Sprite* s : strands)
+            s->rendererData.reset();
+        return frameImage();
+    };
+    const eng::Image first = fresh();
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(frameImage().pixels() == first.pixels());
+    }
+    // A sprite turned further is sampled anew.
+    strands[3]->setRotation(strands[3]->getRotation() + 5);
+    strands[4]->setColor(Color3B(10, 200, 30));
+    strands[5]->setOpacity(60); // opacity is applied when compositing, not kept
+    const eng::Image changed = frameImage();
+    EXPECT_FALSE(changed.pixels() == first.pixels());
+    EXPECT_TRUE(frameImage().pixels() == fresh().pixels());
+    EXPECT_TRUE(frameImage().pixels() == changed.pixels());
 }
 
 TEST_F(RenderScene, ScaleAndFlipMapThePicture) {

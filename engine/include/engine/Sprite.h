@@ -4,6 +4,7 @@
 // drawn in the first picture's rect); setTextureAndResetRect() takes the new picture's
 // own size. Opacity and colour tint the picture; the blend function defaults to
 // premultiplied alpha.
+#include <memory>
 #include <string>
 
 #include "engine/Node.h"
@@ -37,6 +38,8 @@ public:
     bool isFlipY() const { return m_flipY; }
     void setBlendFunc(const BlendFunc& b) { m_blend = b; }
     const BlendFunc& getBlendFunc() const { return m_blend; }
+    // Renderer-private cache slot (the picture as last drawn); released with the sprite.
+    std::shared_ptr<void> rendererData;
 
 protected:
     Texture2D* m_texture = nullptr;
