@@ -1,9 +1,15 @@
 // The host's headless speed: frames per second of the game with no screenshots, on
-// the home screen and in the picker, and the monkey's events per second.
+// the home screen and in the picker, the monkey's events per second, and the cost of
+// one screenshot (drawing the frame, encoding and writing its PNG).
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 
 #include "HostSession.h"
 #include "Monkey.h"
+#include "engine/Image.h"
 
 namespace {
 
@@ -55,6 +61,31 @@ void BM_HostMonkey(benchmark::State& state) {
     state.SetLabel("items/s = events/s");
 }
 BENCHMARK(BM_HostMonkey)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A screenshot of the home screen, and its PNG alone.
+void BM_HostScreenshot(benchmark::State& state) {
+    host::HostSession s(options());
+    s.surface();
+    s.wait(3);
+    const std::string path = "/tmp/bench_host_shot_" + std::to_string(getpid()) + ".png";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.shot(path));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_HostScreenshot)->Unit(benchmark::kMillisecond);
+
+void BM_HostScreenshotPngOnly(benchmark::State& state) {
+    host::HostSession s(options());
+    s.surface();
+    s.wait(3);
+    eng::Image frame;
+    s.renderFrame(frame);
+    const std::string path = "/tmp/bench_host_png_" + std::to_string(getpid()) + ".png";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame.saveToPng(path, false));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_HostScreenshotPngOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

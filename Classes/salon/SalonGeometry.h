@@ -39,9 +39,9 @@ inline bool isPresent(const eng::Node* strand, float s) { return double(strand->
 // True when p (in the strand's parent space) lies on the strand's picture as drawn.
 // A strand scaled to nothing has no inverse transform and is under no finger.
 inline bool isUnderFinger(const eng::Node* strand, const eng::Vec2& p) {
-    eng::AffineTransform inv;
-    if (!strand->nodeToParentTransform().invert(inv)) return false;
-    eng::Vec2 local = inv.apply(p);
+    // The node keeps its inverse: the towel tests all 282 strands on every move. A
+    // strand that cannot be inverted (zero scale) maps every point far outside.
+    eng::Vec2 local = strand->parentToNodeTransform().apply(p);
     if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;
     const eng::Size& size = strand->getContentSize();
     return eng::Rect(0, 0, size.width, size.height).containsPoint(local);

@@ -6,11 +6,17 @@
 
 namespace eng::detail {
 
+// Nonzero while an action manager steps its actions. It then holds every running
+// action and its target until the tick is over (stops and removals asked for during
+// the tick release them only after it), so what it steps cannot go away mid-step.
+extern int g_managerTickDepth;
+
 // Holds one reference for a scope: a call step may drop every other reference to
-// the running action or its node (stopping all actions, removing the node).
+// the running action or its node (stopping all actions, removing the node). Inside the
+// action manager's tick the manager already holds both, and no pair is taken.
 class KeepAlive {
 public:
-    explicit KeepAlive(Ref* r) : m_ref(r) {
+    explicit KeepAlive(Ref* r) : m_ref(g_managerTickDepth > 0 ? nullptr : r) {
         if (m_ref) m_ref->retain();
     }
     ~KeepAlive() {

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -59,22 +61,60 @@ bool Image::initWithPngData(const uint8_t* data, size_t len) {
     return true;
 }
 
+namespace {
+// Screenshots are written on every shot of a run: zlib's fastest level and the Sub
+// filter encode a frame several times faster than the default level, the pixels being
+// the same.
+constexpr int kPngCompressionLevel = 1;
+
+struct PngWriteError {
+    char message[200] = "";
+};
+
+void onPngError(png_structp png, png_const_charp msg) {
+    auto* err = static_cast<PngWriteError*>(png_get_error_ptr(png));
+    std::snprintf(err->message, sizeof err->message, "%s", msg ? msg : "libpng error");
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// Writes `rows` (8-bit RGB or RGBA) to `file`; false with a message on failure.
+// No C++ object is made after the setjmp, so libpng's longjmp skips no destructor.
+bool writePng(std::FILE* file, int w, int h, bool alpha, png_bytep* rows, PngWriteError& err) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, onPngError, onPngWarning);
+    if (!png) {
+        std::snprintf(err.message, sizeof err.message, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        if (!err.message[0]) std::snprintf(err.message, sizeof err.message, "out of memory");
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, kPngCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+} // namespace
+
 bool Image::saveToPng(const std::string& fullPath, bool withAlpha) const {
     if (m_width <= 0 || m_height <= 0 || m_pixels.size() < size_t(m_width) * size_t(m_height) * 4) {
         engLog("Image: nothing to save to %s", fullPath.c_str());
         return false;
     }
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    img.width = png_uint_32(m_width);
-    img.height = png_uint_32(m_height);
     std::vector<uint8_t> rgb;
-    const void* buffer = m_pixels.data();
-    if (withAlpha) {
-        img.format = PNG_FORMAT_RGBA;
-    } else {
-        img.format = PNG_FORMAT_RGB;
+    const uint8_t* buffer = m_pixels.data();
+    size_t stride = size_t(m_width) * 4;
+    if (!withAlpha) {
         rgb.resize(size_t(m_width) * size_t(m_height) * 3);
         for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) {
             rgb[j] = m_pixels[i];
@@ -82,16 +122,26 @@ bool Image::saveToPng(const std::string& fullPath, bool withAlpha) const {
             rgb[j + 2] = m_pixels[i + 2];
         }
         buffer = rgb.data();
+        stride = size_t(m_width) * 3;
     }
+    std::vector<png_bytep> rows(static_cast<size_t>(m_height));
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = const_cast<png_bytep>(buffer + y * stride);
     // Written beside the target and renamed, so a reader never sees half a file.
     const std::string tmp = fullPath + ".tmp";
-    if (!png_image_write_to_file(&img, tmp.c_str(), 0, buffer, 0, nullptr)) {
-        engLog("Image: cannot write %s (%s)", fullPath.c_str(), img.message);
-        png_image_free(&img);
+    std::FILE* file = std::fopen(tmp.c_str(), "wb");
+    if (!file) {
+        engLog("Image: cannot write %s", fullPath.c_str());
+        return false;
+    }
+    PngWriteError err;
+    const bool written = writePng(file, m_width, m_height, withAlpha, rows.data(), err);
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        engLog("Image: cannot write %s (%s)", fullPath.c_str(), written ? "write failed" : err.message);
         std::remove(tmp.c_str());
         return false;
     }
-    png_image_free(&img);
     if (std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
         engLog("Image: cannot write %s", fullPath.c_str());
         std::remove(tmp.c_str());

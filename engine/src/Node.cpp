@@ -57,33 +57,54 @@ bool Node::init() { return true; }
 
 // --- geometry ------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) { m_position = p; }
+void Node::setPosition(const Vec2& p) {
+    m_position = p;
+    transformChanged();
+}
 
-void Node::setAnchorPoint(const Vec2& a) { m_anchor = a; }
+void Node::setAnchorPoint(const Vec2& a) {
+    m_anchor = a;
+    transformChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height);
 }
 
-void Node::ignoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    m_ignoreAnchor = ignore;
+    transformChanged();
+}
 
-void Node::setContentSize(const Size& s) { m_contentSize = s; }
+void Node::setContentSize(const Size& s) {
+    m_contentSize = s;
+    transformChanged();
+}
 
 void Node::setScale(float s) {
     setScaleX(s);
     setScaleY(s);
 }
 
-void Node::setScaleX(float s) { m_scaleX = s; }
+void Node::setScaleX(float s) {
+    m_scaleX = s;
+    transformChanged();
+}
 
-void Node::setScaleY(float s) { m_scaleY = s; }
+void Node::setScaleY(float s) {
+    m_scaleY = s;
+    transformChanged();
+}
 
 float Node::getScale() const {
     assert(m_scaleX == m_scaleY && "getScale() on a node scaled differently in X and Y; use getScaleX/getScaleY");
     return m_scaleX;
 }
 
-void Node::setRotation(float deg) { m_rotation = deg; }
+void Node::setRotation(float deg) {
+    m_rotation = deg;
+    transformChanged();
+}
 
 void Node::setZOrder(int z) {
     if (m_parent)
@@ -241,6 +262,7 @@ Scene* Node::getScene() const {
 // --- transforms --------------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (m_toParentValid) return m_toParent;
     const Vec2 anchor = getAnchorPointInPoints();
     float cs = 1, sn = 0;
     if (m_rotation != 0) {
@@ -258,6 +280,8 @@ AffineTransform Node::nodeToParentTransform() const {
     if (m_ignoreAnchor) pos = pos + anchor;
     t.tx = pos.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = pos.y - (t.b * anchor.x + t.d * anchor.y);
+    m_toParent = t;
+    m_toParentValid = true;
     return t;
 }
 
@@ -273,9 +297,12 @@ AffineTransform nowhere() {
 } // namespace
 
 AffineTransform Node::parentToNodeTransform() const {
-    AffineTransform inv;
-    if (!nodeToParentTransform().invert(inv)) return nowhere();
-    return inv;
+    if (!m_fromParentValid) {
+        AffineTransform inv;
+        m_fromParent = nodeToParentTransform().invert(inv) ? inv : nowhere();
+        m_fromParentValid = true;
+    }
+    return m_fromParent;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

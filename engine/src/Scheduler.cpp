@@ -37,7 +37,7 @@ Scheduler::Timer* Scheduler::addTimer(Ref* target, float interval, unsigned repe
     if (inserted) it->second.paused = paused;
     Timer* t = new Timer();
     t->target = target;
-    t->state = &it->second;
+    t->paused = it->second.paused;
     t->interval = std::max(0.f, interval);
     t->repeat = repeat;
     t->delay = std::max(0.f, delay);
@@ -125,7 +125,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     if (it->second.update) return;
     UpdateEntry* u = new UpdateEntry();
     u->target = target;
-    u->state = &it->second;
+    u->paused = it->second.paused;
     u->priority = priority;
     u->serial = ++m_serial;
     target->retain();
@@ -160,15 +160,18 @@ void Scheduler::unscheduleAll() {
     if (m_tickDepth == 0) collectGarbage();
 }
 
-void Scheduler::pauseTarget(Ref* target) {
+void Scheduler::setPaused(const Ref* target, bool paused) {
     auto it = m_targets.find(target);
-    if (it != m_targets.end()) it->second.paused = true;
+    if (it == m_targets.end()) return;
+    it->second.paused = paused;
+    for (Timer* t : it->second.timers)
+        t->paused = paused;
+    if (it->second.update) it->second.update->paused = paused;
 }
 
-void Scheduler::resumeTarget(Ref* target) {
-    auto it = m_targets.find(target);
-    if (it != m_targets.end()) it->second.paused = false;
-}
+void Scheduler::pauseTarget(Ref* target) { setPaused(target, true); }
+
+void Scheduler::resumeTarget(Ref* target) { setPaused(target, false); }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
     auto it = m_targets.find(target);
@@ -229,7 +232,7 @@ void Scheduler::update(float dt) {
         // A copy: updates scheduled during the tick are not in it and start next tick.
         std::vector<UpdateEntry*> updates = m_updates;
         for (UpdateEntry* u : updates) {
-            if (u->removed || u->state->paused) continue;
+            if (u->removed || u->paused) continue;
             Node* target = u->target;
             target->retain();
             target->update(dt);
@@ -241,7 +244,7 @@ void Scheduler::update(float dt) {
     const size_t n = m_timers.size();
     for (size_t i = 0; i < n; ++i) {
         Timer* t = m_timers[i];
-        if (t->removed || t->state->paused) continue;
+        if (t->removed || t->paused) continue;
         runTimer(t, dt);
     }
     --m_tickDepth;

@@ -130,6 +130,8 @@ public:
     Scene* getScene() const;
 
     // --- transforms ------------------------------------------------------------
+    // The node's own transform and its inverse are computed once per change of
+    // position, anchor, content size, scale or rotation, and kept until the next one.
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const;
     AffineTransform nodeToWorldTransform() const;
@@ -220,6 +222,12 @@ protected:
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     bool m_reorderDirty = false;
+
+private:
+    // Every setter of a transform property calls this.
+    void transformChanged() { m_toParentValid = m_fromParentValid = false; }
+    mutable AffineTransform m_toParent, m_fromParent;
+    mutable bool m_toParentValid = false, m_fromParentValid = false;
 };
 
 } // namespace eng

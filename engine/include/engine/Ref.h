@@ -2,6 +2,8 @@
 // Reference-counted base of every engine object. A new object starts with one
 // reference owned by its creator; autorelease() hands that reference to the pool,
 // which drops it at the end of the current frame (Director::mainLoop).
+#include <cassert>
+
 namespace eng {
 
 class Ref {
@@ -11,9 +13,17 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
+    // Inline: the action manager, the scheduler and the tree walks pair these on
+    // every frame for thousands of objects.
+    void retain() {
+        assert(m_refCount > 0 && "retain() on an object that is already being deleted");
+        ++m_refCount;
+    }
     // Deletes the object when the count reaches zero.
-    void release();
+    void release() {
+        assert(m_refCount > 0 && "release() without a matching retain (over-release)");
+        if (--m_refCount == 0) delete this;
+    }
     // Queues one release for the end of the frame; returns this for chaining.
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_refCount; }

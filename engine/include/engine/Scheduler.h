@@ -50,25 +50,23 @@ public:
 
 private:
     struct TargetState;
+    // What a tick reads of a timer that is not due comes first, in one cache line;
+    // `paused` mirrors the target's flag so the tick reads nothing else.
     struct Timer {
-        Ref* target = nullptr;
-        // The target's entry in m_targets (node-based, so the pointer is stable);
-        // read only while the timer is live.
-        TargetState* state = nullptr;
-        SEL_SCHEDULE sel = nullptr;
-        std::string key;
-        std::function<void(float)> cb;
+        bool removed = false, paused = false, useDelay = false;
         float interval = 0, delay = 0;
         double elapsed = 0;
         unsigned repeat = 0, timesRun = 0;
-        bool useDelay = false, removed = false;
+        Ref* target = nullptr;
+        SEL_SCHEDULE sel = nullptr;
+        std::string key;
+        std::function<void(float)> cb;
         unsigned long serial = 0;
     };
     struct UpdateEntry {
         Node* target = nullptr;
-        TargetState* state = nullptr;
         int priority = 0;
-        bool removed = false;
+        bool removed = false, paused = false;
         unsigned long serial = 0;
     };
     // Per target: paused flag, its live timers and its per-frame update.
@@ -83,6 +81,7 @@ private:
     void removeTimer(Timer* t);
     void removeUpdate(UpdateEntry* u);
     void forgetIfIdle(const Ref* target);
+    void setPaused(const Ref* target, bool paused);
     void runTimer(Timer* t, float dt);
     void collectGarbage();
     std::vector<Timer*> m_timers;
