@@ -24,6 +24,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
+#include "spa/phase7_SpaView.h"
 
 using nlohmann::json;
 
@@ -254,6 +255,39 @@ json listFiles(const std::string& dir) {
     return names;
 }
 
+// The spa's own state, which no node shows: its step flags, tool states and counters.
+json dumpSpa(const eng::Scene* scene) {
+    const phase7_SpaView* spa = nullptr;
+    for (const eng::Node* n : scene->getChildren())
+        if ((spa = dynamic_cast<const phase7_SpaView*>(n))) break;
+    if (!spa) return nullptr;
+    const std::pair<const char*, int> states[] = {{"mask1State", spa->mask1State},
+                                                  {"mask2State", spa->mask2State},
+                                                  {"mask3State", spa->mask3State},
+                                                  {"wash1State", spa->wash1State},
+                                                  {"wash2State", spa->wash2State},
+                                                  {"wash3State", spa->wash3State},
+                                                  {"towelState", spa->towelState},
+                                                  {"tweezerState", spa->tweezerState},
+                                                  {"cucumberAState", spa->cucumberAState},
+                                                  {"cucumberBState", spa->cucumberBState},
+                                                  {"pimpleState", spa->pimpleState},
+                                                  {"steamerState", spa->steamerState},
+                                                  {"darkCircleState", spa->darkCircleState},
+                                                  {"progress", spa->progress},
+                                                  {"dropCount", spa->dropCount},
+                                                  {"steamCount", spa->steamCount},
+                                                  {"pimpleCount", spa->pimpleCount}};
+    json j;
+    for (const auto& s : states)
+        j[s.first] = s.second;
+    j["stepDone"] = array1(spa->stepDone);
+    j["soundLock"] = spa->soundLock;
+    j["mask3On"] = spa->mask3On;
+    j["expressionReady"] = spa->expressionReady;
+    return j;
+}
+
 json dumpState(const std::string& dataDir) {
     eng::Director* d = eng::Director::getInstance();
     json j;
@@ -318,6 +352,10 @@ json dumpState(const std::string& dataDir) {
     }
     j["defaults"] = std::move(defaults);
     j["globals"] = dumpGlobals();
+    if (scene) {
+        json spa = dumpSpa(scene);
+        if (!spa.is_null()) j["spa"] = std::move(spa);
+    }
     j["files"] = listFiles(dataDir);
     return j;
 }

@@ -208,9 +208,9 @@ private:
             if (fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
             fclose(f);
         }
-        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n", (unsigned long long)events,
-                (unsigned long long)m_opt.events, m_s.frame(), m_screen.empty() ? "(none)" : m_screen.c_str(),
-                residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
+        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n",
+                (unsigned long long)events, (unsigned long long)m_opt.events, m_s.frame(),
+                m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
     }
 
     eng::Vec2 randomPoint() { return {m_rng.unit() * kW, m_rng.unit() * kH}; }

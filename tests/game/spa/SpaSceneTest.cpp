@@ -166,3 +166,23 @@ TEST_F(SpaTest, NoPageTurnsWhileAToolMovesOrTheTowelIsOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpaTest, TheDumpShowsStepFlagsToolStatesAndCounters) {
+    rub(spaui::kBlueBrush, spaui::kPaint, 120);
+    down(spaui::kShower);
+    const nlohmann::json j = session->dump();
+    ASSERT_TRUE(j.contains("spa"));
+    EXPECT_EQ(j["spa"]["stepDone"][0], true);
+    EXPECT_EQ(j["spa"]["stepDone"][1], false);
+    EXPECT_EQ(j["spa"]["mask1State"], 1000);
+    EXPECT_EQ(j["spa"]["wash1State"], 102);
+    EXPECT_EQ(j["spa"]["progress"], 255);
+    up(spaui::kShower);
+    session->back();
+    session->wait(1.5f);
+    EXPECT_FALSE(session->dump().contains("spa"));
+}
+
+} // namespace
