@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "CaseName.h"
 #include "TempDir.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -50,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotateToTest,
                                            RotateToCase{370, -10, -10, 0},   // unreduced start
                                            RotateToCase{360, 0, 0, 0},       // rotate to 0 after a whole turn
                                            RotateToCase{170, -170, 190, 180} // short way across 180
-                                           ));
+                                           ),
+                         [](const ::testing::TestParamInfo<RotateToCase>& i) {
+                             return "from_" + testsupport::numberName(i.param.from) + "_to_" +
+                                    testsupport::numberName(i.param.to);
+                         });
 
 TEST_F(ActionNodeStateTest, RotateByIsNotReduced) {
     Node* n = addNode();

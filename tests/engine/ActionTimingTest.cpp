@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "CaseName.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -56,7 +57,10 @@ TEST_P(IntervalStepsTest, TakesExactStepsAndEndsOnItsEndValue) {
 INSTANTIATE_TEST_SUITE_P(Durations, IntervalStepsTest,
                          ::testing::Values(StepCase{0.5f, 30}, StepCase{1.0f, 60}, StepCase{1.5f, 90},
                                            StepCase{0.1f, 6}, StepCase{0.3f, 18}, StepCase{3.0f, 180},
-                                           StepCase{0.001f, 1}, StepCase{0.0f, 1}));
+                                           StepCase{0.001f, 1}, StepCase{0.0f, 1}),
+                         [](const ::testing::TestParamInfo<StepCase>& i) {
+                             return testsupport::numberName(i.param.duration) + "s";
+                         });
 
 TEST_F(ActionTimingTest, FirstStepCountsInFull) {
     Node* n = addNode();

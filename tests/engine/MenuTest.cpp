@@ -1,6 +1,7 @@
 // Menus: which items can be hit, selection while the finger moves, activation at
 // touch end, layout, and the picture states of image items.
 #include "engine/Menu.h"
+#include "CaseName.h"
 #include "CoreTestSupport.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemImage.h"
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"menu disabled", [](eng::Node*, eng::Menu* m, eng::MenuItem*) { m->setEnabled(false); }},
         HiddenCase{"ancestor invisible", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setVisible(false); }},
         HiddenCase{"ancestor zero X scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScaleX(0); }},
-        HiddenCase{"ancestor zero scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScale(0); }}));
+        HiddenCase{"ancestor zero scale", [](eng::Node* r, eng::Menu*, eng::MenuItem*) { r->setScale(0); }}),
+    [](const ::testing::TestParamInfo<HiddenCase>& i) { return testsupport::caseName(i.param.what); });
 
 TEST_F(MenuTest, TopmostItemWinsWhereItemsOverlap) {
     int low = 0, high = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "CaseName.h"
 #include "CoreTestSupport.h"
 #include "engine/Sprite.h"
 
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"anchor ignored", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, true, {100, 100, 50, 20}},
                       BoxCase{
                           "anchor ignored, scaled about anchor", {0, 0}, {0.5f, 1}, 2, 2, 0, true, {-25, -20, 100, 40}},
-                      BoxCase{"zero scale", {100, 100}, {0.5f, 0.5f}, 0, 0, 0, false, {100, 100, 0, 0}}));
+                      BoxCase{"zero scale", {100, 100}, {0.5f, 0.5f}, 0, 0, 0, false, {100, 100, 0, 0}}),
+    [](const ::testing::TestParamInfo<BoxCase>& i) { return testsupport::caseName(i.param.what); });
 
 TEST_F(NodeTest, RotationIsClockwiseInDegrees) {
     eng::Node* n = eng::Node::create();
@@ -141,7 +143,11 @@ TEST_P(ScaledLayerTest, ScalesAboutItsAnchorAndConvertsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Anchors, ScaledLayerTest,
                          ::testing::Values(LayerScaleCase{{0.5f, 1.0f}, {-38.4f, 153.6f, 844.8f, 870.4f}},
-                                           LayerScaleCase{{0.5f, 0.5f}, {-38.4f, 76.8f, 844.8f, 870.4f}}));
+                                           LayerScaleCase{{0.5f, 0.5f}, {-38.4f, 76.8f, 844.8f, 870.4f}}),
+                         [](const ::testing::TestParamInfo<LayerScaleCase>& i) {
+                             return "anchor" + testsupport::numberName(i.param.anchor.x) + "_" +
+                                    testsupport::numberName(i.param.anchor.y);
+                         });
 
 TEST_F(NodeTest, LayersAndScenesFillTheWindowAtTheOrigin) {
     for (eng::Node* n :

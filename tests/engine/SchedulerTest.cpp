@@ -2,6 +2,7 @@
 // request changes, repeat counts, cadence, pausing off scene and changes mid-tick.
 #include <functional>
 
+#include "CaseName.h"
 #include "CoreTestSupport.h"
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -61,7 +62,10 @@ TEST_P(OneShotTest, FiresOnceOnTheFirstTickThatReachesTheDelay) {
 INSTANTIATE_TEST_SUITE_P(Delays, OneShotTest,
                          ::testing::Values(OnceCase{0.f, 1}, OnceCase{1.f / 60.f, 1}, OnceCase{0.01f, 1},
                                            OnceCase{0.02f, 2}, OnceCase{0.5f, 30}, OnceCase{0.6f, 36},
-                                           OnceCase{1.0f, 60}, OnceCase{2.0f, 120}, OnceCase{3.0f, 180}));
+                                           OnceCase{1.0f, 60}, OnceCase{2.0f, 120}, OnceCase{3.0f, 180}),
+                         [](const ::testing::TestParamInfo<OnceCase>& i) {
+                             return "after" + testsupport::numberName(i.param.delay) + "s";
+                         });
 
 TEST_F(SchedulerTest, RepeatedRequestKeepsThePendingTime) {
     TimerProbe* p = addProbe();
@@ -115,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Repeats, RepeatTest,
                          ::testing::Values(RepeatCase{0.5f, 2, 0.f, {30, 60, 90}},
                                            RepeatCase{0.5f, 2, 1.0f, {60, 90, 120}},
                                            RepeatCase{0.f, 3, 0.f, {1, 2, 3, 4}}, RepeatCase{0.f, 1, 0.5f, {30, 31}},
-                                           RepeatCase{1.0f, 0, 0.f, {60}}, RepeatCase{1.5f, 5, 0.f, {90, 180}}));
+                                           RepeatCase{1.0f, 0, 0.f, {60}}, RepeatCase{1.5f, 5, 0.f, {90, 180}}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& i) {
+                             return "every" + testsupport::numberName(i.param.interval) + "s_repeat" +
+                                    std::to_string(i.param.repeat) + "_delay" + testsupport::numberName(i.param.delay) +
+                                    "s";
+                         });
 
 struct CadenceCase {
     float interval;
@@ -141,7 +150,10 @@ TEST_P(CadenceTest, StaysExactOverTenSeconds) {
 INSTANTIATE_TEST_SUITE_P(Intervals, CadenceTest,
                          ::testing::Values(CadenceCase{0.5f, 20, 600}, CadenceCase{1.0f, 10, 600},
                                            CadenceCase{1.8f, 5, 540}, CadenceCase{0.1f, 100, 600},
-                                           CadenceCase{0.25f, 40, 600}, CadenceCase{0.7f, 14, 588}));
+                                           CadenceCase{0.25f, 40, 600}, CadenceCase{0.7f, 14, 588}),
+                         [](const ::testing::TestParamInfo<CadenceCase>& i) {
+                             return "every" + testsupport::numberName(i.param.interval) + "s";
+                         });
 
 TEST_F(SchedulerTest, EveryFrameTimerAndUpdateRunOncePerTick) {
     TimerProbe* p = addProbe();

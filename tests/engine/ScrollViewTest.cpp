@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ActionTestSupport.h"
+#include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
+#include "engine/TouchDispatcher.h"
 
 using namespace eng;
 
@@ -265,15 +267,29 @@ TEST_F(ScrollViewTest, AnimatedOffsetArrivesInABounceTime) {
 
 TEST_F(ScrollViewTest, RemovedWhileTouchedIsSafe) {
     ScrollView* v = addStrip();
+    // Kept alive past its removal so the test can read it.
+    v->retain();
     down(400, 200);
     frame();
     dragThrough({380, 350});
+    ASSERT_TRUE(v->isDragging());
+    const float at = offsetX(v);
     v->removeFromParentAndCleanup(true);
     frame();
     move(300, 200);
     up(300, 200);
     frames(3);
-    SUCCEED();
+    // The rest of the touch never reaches the removed view, and nothing glides it on.
+    EXPECT_FLOAT_EQ(offsetX(v), at);
+    EXPECT_FALSE(Director::getInstance()->getTouchDispatcher()->isRegistered(v));
+    v->release();
+    // A new view takes the next drag as usual.
+    ScrollView* next = addStrip();
+    down(400, 200);
+    frame();
+    dragThrough({390, 340, 300});
+    EXPECT_FLOAT_EQ(offsetX(next), -100);
+    up(300, 200);
 }
 
 } // namespace

@@ -169,10 +169,24 @@ TEST_F(PagerTest, ClaimsNothingWhileDrawingTouchIsOff) {
 }
 
 TEST_F(PagerTest, RunningViewFourOutsideTheSpaIsHarmless) {
-    // A stale Running_View of 4 with the pager in another scene: the spa hook finds no spa.
+    // A stale Running_View of 4 with the pager in another scene: the spa hook finds no
+    // spa, and the turn is a whole ordinary one.
     Running_View = 4;
+    pageno = 1;
+    const size_t scrolls = effects("scroll.mp3");
+    const size_t hostChildren = host->getChildren().size();
     swipe(600, -300);
     EXPECT_EQ(pager->currentPage, 2);
+    EXPECT_FLOAT_EQ(pager->getPositionX(), -768);
+    EXPECT_EQ(pageno, 2);
+    EXPECT_EQ(DrawingPage, 1);
+    EXPECT_EQ(tree_select_level, 2);
+    EXPECT_EQ(effects("scroll.mp3"), scrolls + 1);
+    EXPECT_EQ(host->getChildren().size(), hostChildren);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), host->getParent());
+    // And the pager goes on turning both ways.
+    swipe(200, 300);
+    EXPECT_EQ(pager->currentPage, 1);
     Running_View = 0;
 }
 

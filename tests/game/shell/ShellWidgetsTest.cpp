@@ -26,7 +26,19 @@ protected:
     ParticleSetup* burst = nullptr;
 };
 
-TEST_F(BurstTest, CreatedWithTouchOn) { EXPECT_TRUE(burst->isTouchEnabled()); }
+TEST_F(BurstTest, TakesTouchesAndKeepsTheLastPointInItsOwnSpace) {
+    burst->setPosition(100, 50);
+    auto expectPoint = [&](float x, float y) {
+        EXPECT_NEAR(burst->touchPoint.x, x, 1e-3f);
+        EXPECT_NEAR(burst->touchPoint.y, y, 1e-3f);
+    };
+    session->down(0, 300, 400);
+    expectPoint(200, 350);
+    session->move(0, 310, 420);
+    expectPoint(210, 370);
+    session->up(0, 320, 430);
+    expectPoint(220, 380);
+}
 
 TEST_F(BurstTest, DelayZeroStillWaitsForTheNextTick) {
     burst->ResetParticle(false, eng::Vec2(100, 200), 0);

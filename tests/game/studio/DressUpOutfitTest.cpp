@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "CaseName.h"
 #include "DressUpTestSupport.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
@@ -57,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Characters, DressUpDefaultOutfitTest,
                                            OutfitCase{3, {21, 21, 3, 13, 2, 5}}, OutfitCase{4, {26, 26, 5, 14, 7, 7}},
                                            OutfitCase{5, {16, 16, 5, 15, 2, 3}}, OutfitCase{6, {11, 11, 3, 11, 2, 4}},
                                            OutfitCase{0, {1, 1, 1, 1, 1, 1}}, OutfitCase{7, {1, 1, 1, 1, 1, 1}},
-                                           OutfitCase{-3, {1, 1, 1, 1, 1, 1}}));
+                                           OutfitCase{-3, {1, 1, 1, 1, 1, 1}}),
+                         [](const ::testing::TestParamInfo<OutfitCase>& i) {
+                             return "character" + testsupport::numberName(i.param.character);
+                         });
 
 TEST_F(StudioTest, DressUpRestoresChoicesAndIgnoresOutOfRangeOnes) {
     Top_var = 3;
