@@ -353,6 +353,39 @@ private:
         m_s.tick();
     }
 
+    // Two fingers as a child pinches and turns: the first on a node, the second beside it
+    // a moment later, then both moving before each frame.
+    void pinch() {
+        Target t;
+        eng::Vec2 a = pickTarget(t, false) ? eng::Vec2(t.x, t.y) : randomPoint();
+        eng::Vec2 b = a + eng::Vec2(float(m_rng.range(-120, 120)), float(m_rng.range(-120, 120)));
+        m_s.down(0, a.x, a.y);
+        m_s.tick();
+        m_s.down(1, b.x, b.y);
+        m_s.tick();
+        const int steps = m_rng.range(1, 10);
+        const eng::Vec2 da(float(m_rng.range(-30, 30)), float(m_rng.range(-30, 30)));
+        const eng::Vec2 db(float(m_rng.range(-30, 30)), float(m_rng.range(-30, 30)));
+        for (int k = 0; k < steps; ++k) {
+            a = a + da;
+            b = b + db;
+            m_s.move(0, a.x, a.y);
+            m_s.move(1, b.x, b.y);
+            m_s.tick();
+        }
+        if (m_rng.chance(0.2f)) {
+            m_s.cancel(0, a.x, a.y);
+            m_s.cancel(1, b.x, b.y);
+        } else if (m_rng.chance(0.5f)) {
+            m_s.up(0, a.x, a.y);
+            m_s.up(1, b.x, b.y);
+        } else {
+            m_s.up(1, b.x, b.y);
+            m_s.up(0, a.x, a.y);
+        }
+        m_s.tick();
+    }
+
     void cancelled() {
         eng::Vec2 p = randomPoint();
         m_s.down(0, p.x, p.y);
@@ -464,8 +497,10 @@ private:
             tapPoint();
         else if (r < 64)
             drag();
-        else if (r < 70)
+        else if (r < 67)
             fingers();
+        else if (r < 70)
+            pinch();
         else if (r < 73)
             cancelled();
         else if (r < 83)
