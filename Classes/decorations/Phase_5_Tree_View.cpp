@@ -96,8 +96,7 @@ void Phase_5_Tree_View::createScrollview() {
     for (int i = 1; i <= kOrnamentCount; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "Phase_5_object_%d.png", i);
-        eng::MenuItemImage* item =
-            eng::MenuItemImage::create(name, name, [this](eng::Ref* s) { clickOnObject(s); });
+        eng::MenuItemImage* item = eng::MenuItemImage::create(name, name, [this](eng::Ref* s) { clickOnObject(s); });
         item->setScaleX(sx);
         item->setScaleY(sy);
         item->setTag(1000 + i);
@@ -201,8 +200,8 @@ void Phase_5_Tree_View::close_delet_btn(float) {
 void Phase_5_Tree_View::changeTouchTree(float) { isSpawnLocked = false; }
 
 void Phase_5_Tree_View::random_Sound(float) {
-    static const char* const kPraise[] = {"doing good .mp3", "beautiful .mp3",       "doing good .mp3",
-                                          "amazing .mp3",    "preety .mp3", "it's looking beautiful .mp3"};
+    static const char* const kPraise[] = {"doing good .mp3", "beautiful .mp3", "doing good .mp3",
+                                          "amazing .mp3",    "preety .mp3",    "it's looking beautiful .mp3"};
     eng::AudioEngine::getInstance()->playEffect(kPraise[arc4random() % 6]);
 }
 

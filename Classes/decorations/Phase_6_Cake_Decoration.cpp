@@ -165,10 +165,14 @@ void Phase_6_Cake_Decoration::buildCakeLayers() {
     };
     // In drawing order: the plate under the cake, the topper on top.
     const Layer layers[] = {
-        {&plateSprite, "cack_BigPlate_ 01.png", 391, 440}, {&cakeSprite, cake, 400, 440},
-        {&garlandSprite2, garland2, 401, 440},             {&garlandSprite, garland, 400, 446},
-        {&lowerIcingSprite, lower, 400, 458},              {&upperIcingSprite, upper, 398, 444},
-        {&upperIcingSprite2, upper2, 400, 438},            {&upperIcingSprite3, upper3, 400, 438},
+        {&plateSprite, "cack_BigPlate_ 01.png", 391, 440},
+        {&cakeSprite, cake, 400, 440},
+        {&garlandSprite2, garland2, 401, 440},
+        {&garlandSprite, garland, 400, 446},
+        {&lowerIcingSprite, lower, 400, 458},
+        {&upperIcingSprite, upper, 398, 444},
+        {&upperIcingSprite2, upper2, 400, 438},
+        {&upperIcingSprite3, upper3, 400, 438},
         {&topperSprite, "cack_teddy_big_1.png", 396, 796},
     };
     for (const Layer& l : layers) {
@@ -184,8 +188,7 @@ void Phase_6_Cake_Decoration::buildCakeLayers() {
 
 void Phase_6_Cake_Decoration::buildChooserPopups() {
     const float sx = POSX(), sy = POSY();
-    eng::Layer** popups[] = {&garlandPopup, &lowerIcingPopup, &upperIcingPopup,
-                             &fruitPopup,   &topperPopup,     &platePopup};
+    eng::Layer** popups[] = {&garlandPopup, &lowerIcingPopup, &upperIcingPopup, &fruitPopup, &topperPopup, &platePopup};
     eng::Sprite** items[] = {garlandItems, lowerIcingItems, upperIcingItems, fruitItems, topperItems, plateItems};
     eng::Sprite** closes[] = {&garlandClose, &lowerIcingClose, &upperIcingClose,
                               &fruitClose,   &topperClose,     &plateClose};
@@ -253,8 +256,8 @@ void Phase_6_Cake_Decoration::scheduleRemove(float) {
     // if something grew the button back meanwhile.
     if (deleteButton->getScaleX() == 0 && deleteButton->getScaleY() == 0) return;
     if (deleteButton->getActionByTag(kRemoveShrinkTag)) return;
-    eng::Action* shrink = eng::Sequence::create(
-        {eng::DelayTime::create(0), eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 0))});
+    eng::Action* shrink =
+        eng::Sequence::create({eng::DelayTime::create(0), eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 0))});
     shrink->setTag(kRemoveShrinkTag);
     deleteButton->runAction(shrink);
 }

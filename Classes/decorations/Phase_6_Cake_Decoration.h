@@ -90,8 +90,7 @@ public:
     eng::Sprite* panelSprite;
     // The chosen cake shape, 1 to 4.
     int cakeNumber;
-    bool topperVoiceDone, toppingVoiceDone, plateVoiceDone, designVoiceDone, placeVoiceDone,
-        upperDesignVoiceDone;
+    bool topperVoiceDone, toppingVoiceDone, plateVoiceDone, designVoiceDone, placeVoiceDone, upperDesignVoiceDone;
     eng::Layer* cakePopup;
     eng::Sprite* cakeItems[10];
     eng::Vec2 cakeItemPositions[10];

@@ -141,9 +141,9 @@ void Phase_6_Cake_Decoration::applyDesign(int step, int d) {
         lastPart = 5;
         const float sx = POSX(), sy = POSY();
         // Intended: every topper choice adds one more sway; earlier ones keep running.
-        topperSprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            {eng::DelayTime::create(0.1f), eng::ScaleTo::create(1.2f, 0.9f * sx, 1.02f * sy),
-             eng::ScaleTo::create(1.2f, sx, 0.98f * sy), eng::ScaleTo::create(1.2f, sx, sy)})));
+        topperSprite->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::DelayTime::create(0.1f), eng::ScaleTo::create(1.2f, 0.9f * sx, 1.02f * sy),
+                                   eng::ScaleTo::create(1.2f, sx, 0.98f * sy), eng::ScaleTo::create(1.2f, sx, sy)})));
         break;
     }
     default:

@@ -15,9 +15,8 @@ using Step = void (Cake::*)(float);
 const Step kShow[Cake::kStepCount] = {&Cake::showMotiMalaSelectionPopup,   &Cake::showPastaLowerSelectionPopup,
                                       &Cake::showPastaUpperSelectionPopup, &Cake::showFruitSelectionPopup,
                                       &Cake::showTeddySelectionPopup,      &Cake::showPlateSelectionPopup};
-const Step kPrompt[Cake::kStepCount] = {&Cake::soundDiffDesign,    &Cake::soundPlaceOnCack,
-                                        &Cake::soundDiffDesign1,   &Cake::soundchooseTopping,
-                                        &Cake::soundChooseTopper, &Cake::soundselectPlate};
+const Step kPrompt[Cake::kStepCount] = {&Cake::soundDiffDesign,    &Cake::soundPlaceOnCack,  &Cake::soundDiffDesign1,
+                                        &Cake::soundchooseTopping, &Cake::soundChooseTopper, &Cake::soundselectPlate};
 
 void play(const char* effect) { eng::AudioEngine::getInstance()->playEffect(effect); }
 // A prompt plays at most once per visit.
@@ -69,8 +68,9 @@ void Phase_6_Cake_Decoration::showSidePanel(float) {
     for (int i = 0; i < kStepCount; ++i) {
         sideButtons[i]->runAction(eng::ScaleTo::create(0.5f, avg));
         if (cakeSetting) cakeSetting->SettingShow();
-        deleteButton->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(0), eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, liveCount > 0 ? avg : 0))}));
+        deleteButton->runAction(
+            eng::Sequence::create({eng::DelayTime::create(0),
+                                   eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, liveCount > 0 ? avg : 0))}));
     }
 }
 
@@ -122,9 +122,7 @@ void Phase_6_Cake_Decoration::soundLooksGood(float) {
     if (praiseCount >= 10) praiseCount = 0;
 }
 
-void Phase_6_Cake_Decoration::soundTesty(float) {
-    play((arc4random() & 1) ? "look so tasty .mp3" : "hmmm yummy.mp3");
-}
+void Phase_6_Cake_Decoration::soundTesty(float) { play((arc4random() & 1) ? "look so tasty .mp3" : "hmmm yummy.mp3"); }
 
 void Phase_6_Cake_Decoration::partCackSelect(float x, float y) {
     burst("GoldenStar.plist", 0.2f, x, y);

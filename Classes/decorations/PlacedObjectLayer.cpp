@@ -150,8 +150,7 @@ void PlacedObjectLayer::movePlacedObjects(const eng::TouchSet& touches) {
         // lower limit.
         const float ratio = (d1 <= 0.2f || d0 <= 0.2f) ? 0.f : d1 / d0;
         const float avg = POSAVG();
-        const float scale =
-            std::clamp(object->getScaleX() * ratio, m_rules.pinchMin * avg, m_rules.pinchMax * avg);
+        const float scale = std::clamp(object->getScaleX() * ratio, m_rules.pinchMin * avg, m_rules.pinchMax * avg);
         object->setScale(scale);
         turnAndPlaceBetween(object, touches, !(touchPoint.y < kStripTop * sy));
         return;

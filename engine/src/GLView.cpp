@@ -154,8 +154,7 @@ void GLView::dispatchMoved(const TouchSet& set) {
 }
 
 static void finishTouches(std::map<int, Touch*>& touches, std::map<int, unsigned>& downOrder,
-                          const std::vector<int>& ids, const std::vector<Vec2>& viewPoints, size_t n,
-                          bool cancelled) {
+                          const std::vector<int>& ids, const std::vector<Vec2>& viewPoints, size_t n, bool cancelled) {
     TouchSet set;
     for (size_t i = 0; i < n; ++i) {
         auto it = touches.find(ids[i]);

@@ -46,9 +46,9 @@ TEST_F(CakeStart, TouchIsOffForFiveSecondsWhileTheButtonsWork) {
     EXPECT_EQ(cake->garlandSprite->getImageFile(), "cake1_MotiMala_1.png");
     EXPECT_EQ(cake->upperIcingSprite3->getImageFile(), "cake1_pastaUpper_8.png");
     EXPECT_EQ(cake->topperSprite->getImageFile(), "cack_teddy_big_1.png");
-    for (eng::Sprite* layer : {cake->plateSprite, cake->cakeSprite, cake->garlandSprite, cake->garlandSprite2,
-                               cake->lowerIcingSprite, cake->upperIcingSprite, cake->upperIcingSprite2,
-                               cake->upperIcingSprite3, cake->topperSprite})
+    for (eng::Sprite* layer :
+         {cake->plateSprite, cake->cakeSprite, cake->garlandSprite, cake->garlandSprite2, cake->lowerIcingSprite,
+          cake->upperIcingSprite, cake->upperIcingSprite2, cake->upperIcingSprite3, cake->topperSprite})
         EXPECT_EQ(layer->getOpacity(), 0);
     for (int i = 0; i < Cake::kStepCount; ++i)
         EXPECT_EQ(cake->sideButtons[i]->getScaleX(), 0);
@@ -128,7 +128,13 @@ TEST_F(CakeTest, EachChoicePutsItsPictureOnItsLayerOfTheCake) {
         {"garland 5", kGarland, 5, &Cake::garlandSprite2, "cake3_MotiMala_5.png", 1, {385, 400}},
         {"garland 8", kGarland, 8, &Cake::garlandSprite, "cake3_MotiMala_8.png", 1, {385, 400}},
         {"lower icing 2", kLowerIcing, 2, &Cake::lowerIcingSprite, "cake3_pastaLower_2.png", 2, {410, 480}},
-        {"lower icing 5, on the garland", kLowerIcing, 5, &Cake::garlandSprite, "cake3_pastaLower_5.png", 1, {385, 400}},
+        {"lower icing 5, on the garland",
+         kLowerIcing,
+         5,
+         &Cake::garlandSprite,
+         "cake3_pastaLower_5.png",
+         1,
+         {385, 400}},
         {"upper icing 3", kUpperIcing, 3, &Cake::upperIcingSprite, "cake3_pastaUpper_3.png", 3, {410, 500}},
         {"upper icing 6", kUpperIcing, 6, &Cake::upperIcingSprite2, "cake3_pastaUpper_6.png", 3, {410, 500}},
         {"upper icing 10", kUpperIcing, 10, &Cake::upperIcingSprite3, "cake3_pastaUpper_10.png", 3, {410, 500}},

@@ -102,16 +102,11 @@ TEST_F(TreeTest, DragStaysInsideTheClampBox) {
     eng::Node* o = spawn(1);
     ASSERT_NE(o, nullptr);
     const ClampCase cases[] = {
-        {"inside", {400, 600}, {400, 600}},
-        {"top left", {100, 1000}, {184, 952}},
-        {"bottom left", {150, 300}, {184, 349}},
-        {"top right", {700, 1000}, {598, 949}},
-        {"bottom right", {650, 300}, {608, 348}},
-        {"bottom, between 598 and 608: only x", {600, 300}, {598, 300}},
-        {"left", {100, 600}, {184, 600}},
-        {"right", {700, 600}, {598, 600}},
-        {"top", {400, 1000}, {400, 949}},
-        {"bottom", {400, 300}, {400, 348}},
+        {"inside", {400, 600}, {400, 600}},       {"top left", {100, 1000}, {184, 952}},
+        {"bottom left", {150, 300}, {184, 349}},  {"top right", {700, 1000}, {598, 949}},
+        {"bottom right", {650, 300}, {608, 348}}, {"bottom, between 598 and 608: only x", {600, 300}, {598, 300}},
+        {"left", {100, 600}, {184, 600}},         {"right", {700, 600}, {598, 600}},
+        {"top", {400, 1000}, {400, 949}},         {"bottom", {400, 300}, {400, 348}},
     };
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(c.what);
