@@ -17,8 +17,8 @@ constexpr eng::BlendFunc kPaintBlend{eng::BlendFactor::One, eng::BlendFactor::On
 constexpr eng::BlendFunc kEraseBlend{eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha};
 
 const eng::Color3B kLeafColours[Phase6_DrawingView::kColourCount] = {
-    {119, 58, 34},  {255, 211, 155}, {153, 220, 0},  {255, 131, 250}, {255, 240, 0},
-    {238, 154, 0},  {220, 29, 65},   {161, 26, 211}, {122, 202, 255}, {255, 255, 255},
+    {119, 58, 34}, {255, 211, 155}, {153, 220, 0},  {255, 131, 250}, {255, 240, 0},
+    {238, 154, 0}, {220, 29, 65},   {161, 26, 211}, {122, 202, 255}, {255, 255, 255},
 };
 constexpr int kLeafTagBase = 1000;
 constexpr int kPageCount = 14;
@@ -107,7 +107,8 @@ bool Phase6_DrawingView::init() {
     ActivityFrame::reportScreen("Phase6_DrawingView");
     setKeypadEnabled(true);
 
-    menuButton = ActivityFrame::addMenuButton(this, [this](eng::Ref* s) { method_level(s); }, &menuButtonMenu);
+    menuButton = ActivityFrame::addMenuButton(
+        this, [this](eng::Ref* s) { method_level(s); }, &menuButtonMenu);
     menuButton->setScaleX(sx);
     menuButton->setScaleY(0.8f * sy);
     return true;
@@ -148,8 +149,8 @@ void Phase6_DrawingView::create_Color_scrollview(float) {
     for (int i = 1; i <= kColourCount; ++i)
         colourMenus[i - 1]->runAction(eng::MoveTo::create(1.5f, eng::Vec2(40, 70 + 100 * (i - 1))));
 
-    eraserItem = eng::MenuItemImage::create("ph6_ereser.png", "ph6_ereser.png",
-                                            [this](eng::Ref* s) { Eraser_Action(s); });
+    eraserItem =
+        eng::MenuItemImage::create("ph6_ereser.png", "ph6_ereser.png", [this](eng::Ref* s) { Eraser_Action(s); });
     eraserItem->setScaleX(sx);
     eraserItem->setScaleY(sy);
     eraserMenu = eng::Menu::create(eraserItem);
@@ -197,16 +198,22 @@ void Phase6_DrawingView::Eraser_Action(eng::Ref*) {
 
 void Phase6_DrawingView::soundChooseColor(float) {
     switch (arc4random() % 3) {
-    case 1: play("paint it well .mp3"); break;
-    case 2: play("choose your favorite color .mp3"); break;
-    default: play("choose the different colors.mp3"); break;
+    case 1:
+        play("paint it well .mp3");
+        break;
+    case 2:
+        play("choose your favorite color .mp3");
+        break;
+    default:
+        play("choose the different colors.mp3");
+        break;
     }
 }
 
 void Phase6_DrawingView::soundAppriciate(float) {
-    static const char* const kLines[7] = {"beautiful .mp3",  "smart .mp3",     "looks good .mp3",
-                                          "good color .mp3", "great color combination .mp3",
-                                          "fantastic .mp3",  "nice design .mp3"};
+    static const char* const kLines[7] = {
+        "beautiful .mp3", "smart .mp3",      "looks good .mp3", "good color .mp3", "great color combination .mp3",
+        "fantastic .mp3", "nice design .mp3"};
     play(kLines[arc4random() % 7]);
 }
 
@@ -226,8 +233,7 @@ int Phase6_DrawingView::stampAlong(const eng::Vec2& current, const eng::Vec2& pr
     // One stamp per whole unit, from just short of the previous point up to the current one.
     for (int n = int(d) - 1; n >= 0; --n) {
         const float t = float(n) / d;
-        brush->setPosition(current.x + (previous.x - current.x) * t,
-                           current.y - shift + (previous.y - current.y) * t);
+        brush->setPosition(current.x + (previous.x - current.x) * t, current.y - shift + (previous.y - current.y) * t);
         paintTexture->drawNode(brush);
         ++stamps;
     }

@@ -150,7 +150,13 @@ std::vector<LineStroke> butterfly() {
 
 std::vector<LineStroke> car() {
     Drawing d;
-    d.shape({{0.05f, 0.7f}, {0.05f, 0.5f}, {0.25f, 0.47f}, {0.35f, 0.3f}, {0.68f, 0.3f}, {0.8f, 0.47f}, {0.95f, 0.52f},
+    d.shape({{0.05f, 0.7f},
+             {0.05f, 0.5f},
+             {0.25f, 0.47f},
+             {0.35f, 0.3f},
+             {0.68f, 0.3f},
+             {0.8f, 0.47f},
+             {0.95f, 0.52f},
              {0.95f, 0.7f}});
     d.shape({{0.38f, 0.35f}, {0.5f, 0.35f}, {0.5f, 0.47f}, {0.3f, 0.47f}});
     d.shape({{0.55f, 0.35f}, {0.66f, 0.35f}, {0.74f, 0.47f}, {0.55f, 0.47f}});
@@ -233,8 +239,8 @@ std::vector<LineStroke> iceCream() {
 
 std::vector<LineStroke> lineDrawing(int number) {
     using Maker = std::vector<LineStroke> (*)();
-    static const Maker kDrawings[kLineArtCount] = {sun,  flower,   house,  fish, apple, star, butterfly,
-                                                   car,  tree,     cat,    balloons, hearts, boat, iceCream};
+    static const Maker kDrawings[kLineArtCount] = {sun, flower, house, fish,     apple,  star, butterfly,
+                                                   car, tree,   cat,   balloons, hearts, boat, iceCream};
     int k = ((number - 1) % kLineArtCount + kLineArtCount) % kLineArtCount;
     return kDrawings[k]();
 }

@@ -34,15 +34,10 @@ bool parseInt(const std::string& s, long lo, long hi, long& out) {
 }
 
 bool parseShape(const std::string& s, Shape& out) {
-    static const std::pair<const char*, Shape> kShapes[] = {{"rect", Shape::Rect},
-                                                            {"round", Shape::Round},
-                                                            {"circle", Shape::Circle},
-                                                            {"frame", Shape::Frame},
-                                                            {"none", Shape::None},
-                                                            {"soft", Shape::Soft},
-                                                            {"leaf", Shape::Leaf},
-                                                            {"lineart", Shape::LineArt},
-                                                            {"border", Shape::Border}};
+    static const std::pair<const char*, Shape> kShapes[] = {
+        {"rect", Shape::Rect},   {"round", Shape::Round},     {"circle", Shape::Circle},
+        {"frame", Shape::Frame}, {"none", Shape::None},       {"soft", Shape::Soft},
+        {"leaf", Shape::Leaf},   {"lineart", Shape::LineArt}, {"border", Shape::Border}};
     for (const auto& [word, shape] : kShapes) {
         if (s == word) {
             out = shape;

@@ -224,7 +224,8 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
         } else if (lum > 140 || pic.a < 128) {
             tr = tg = tb = 30;
         }
-        int margin = int(kBorder) + 3 + (pic.shape == Shape::Circle || pic.shape == Shape::Leaf ? std::min(c.width, c.height) / 7 : 0);
+        int margin = int(kBorder) + 3 +
+                     (pic.shape == Shape::Circle || pic.shape == Shape::Leaf ? std::min(c.width, c.height) / 7 : 0);
         text->printCentred(c, pic.name, tr, tg, tb, margin);
     }
     return c;

@@ -41,8 +41,8 @@ public:
     int getPixelsWide() const { return m_image.getWidth(); }
     int getPixelsHigh() const { return m_image.getHeight(); }
     // The picture as of the last end() or clear() (while drawing, with the draws so far),
-    // straight alpha, rows top to bottom, converted when first asked for after a change (so strokes cost no conversion of
-    // the whole picture). Writing into it changes nothing that is drawn.
+    // straight alpha, rows top to bottom, converted when first asked for after a change (so strokes cost no conversion
+    // of the whole picture). Writing into it changes nothing that is drawn.
     Image& image() { return syncedImage(); }
     const Image& image() const { return syncedImage(); }
     // The pixels the renderer draws into: premultiplied RGBA, rows top to bottom.

@@ -78,8 +78,10 @@ protected:
 
 TEST_F(ColouringCanvasTest, BuildsThePictureOfThePageChosen) {
     // Pages outside 0..13 cannot reach past the fourteen pictures: they show the first.
-    const std::pair<int, const char*> cases[] = {{0, "drwaingObjectBig_1.png"},  {5, "drwaingObjectBig_6.png"},
-                                                 {13, "drwaingObjectBig_14.png"}, {14, "drwaingObjectBig_1.png"},
+    const std::pair<int, const char*> cases[] = {{0, "drwaingObjectBig_1.png"},
+                                                 {5, "drwaingObjectBig_6.png"},
+                                                 {13, "drwaingObjectBig_14.png"},
+                                                 {14, "drwaingObjectBig_1.png"},
                                                  {-1, "drwaingObjectBig_1.png"}};
     for (auto [page, file] : cases) {
         SCOPED_TRACE(page);
@@ -100,7 +102,8 @@ TEST_F(ColouringCanvasTest, StartsWithATransparentDesignSizedTextureAndAHiddenBr
     EXPECT_EQ(canvas->brush->getZOrder(), -1);
     EXPECT_EQ(canvas->brush->getScaleX(), 0.0f);
     EXPECT_EQ(canvas->brush->getColor(), eng::Color3B(220, 29, 65));
-    EXPECT_EQ(canvas->brush->getBlendFunc(), (eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}));
+    EXPECT_EQ(canvas->brush->getBlendFunc(),
+              (eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}));
     EXPECT_EQ(canvas->selectedColour, 0);
     EXPECT_TRUE(canvas->paintSoundOn);
     EXPECT_FALSE(canvas->overlay->isVisible());
@@ -146,7 +149,7 @@ TEST_F(ColouringCanvasTest, StampCountFollowsTheDistance) {
         eng::Vec2 from, to;
         int stamps;
     } cases[] = {
-        {{300, 300}, {300, 300}, 0}, {{300, 300}, {301, 300}, 0}, {{300, 300}, {300.8f, 300.5f}, 0},
+        {{300, 300}, {300, 300}, 0},    {{300, 300}, {301, 300}, 0},   {{300, 300}, {300.8f, 300.5f}, 0},
         {{300, 300}, {302.5f, 300}, 2}, {{300, 300}, {300, 400}, 100}, {{100, 100}, {400, 500}, 500},
     };
     for (const auto& c : cases) {
@@ -174,7 +177,8 @@ TEST_F(ColouringCanvasTest, ALeafTintsTheBrushAndTheEraserClears) {
 
     session->wait(0.6f);
     tapEraser();
-    EXPECT_EQ(canvas->brush->getBlendFunc(), (eng::BlendFunc{eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha}));
+    EXPECT_EQ(canvas->brush->getBlendFunc(),
+              (eng::BlendFunc{eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha}));
     EXPECT_FALSE(canvas->paintSoundOn);
     stroke(300, 300, 300, 500);
     EXPECT_EQ(paintAt(300, 400).a, 0);
@@ -190,14 +194,15 @@ TEST_F(ColouringCanvasTest, ALeafTintsTheBrushAndTheEraserClears) {
 }
 
 TEST_F(ColouringCanvasTest, EveryLeafGivesItsColour) {
-    const eng::Color3B table[10] = {{119, 58, 34},  {255, 211, 155}, {153, 220, 0},  {255, 131, 250}, {255, 240, 0},
-                                    {238, 154, 0},  {220, 29, 65},   {161, 26, 211}, {122, 202, 255}, {255, 255, 255}};
+    const eng::Color3B table[10] = {{119, 58, 34}, {255, 211, 155}, {153, 220, 0},  {255, 131, 250}, {255, 240, 0},
+                                    {238, 154, 0}, {220, 29, 65},   {161, 26, 211}, {122, 202, 255}, {255, 255, 255}};
     openCanvas();
     waitForPalette();
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(canvas->colourItems[i - 1]->getTag(), 1000 + i);
-        EXPECT_EQ(canvas->colourItems[i - 1]->getNormalImage()->getImageFile(), "ph6_ColorLeaf_" + std::to_string(i) + ".png");
+        EXPECT_EQ(canvas->colourItems[i - 1]->getNormalImage()->getImageFile(),
+                  "ph6_ColorLeaf_" + std::to_string(i) + ".png");
         canvas->set_Color(canvas->colourItems[i - 1]);
         EXPECT_EQ(canvas->brush->getColor(), table[i - 1]);
         EXPECT_EQ(Phase6_DrawingView::colourOfLeaf(i), table[i - 1]);
@@ -236,9 +241,10 @@ TEST_F(ColouringCanvasTest, ASecondLeafTapDuringItsBounceOnlyReturnsToPaint) {
     const size_t taps = effects("tap button.mp3");
     tapEraser();
     ASSERT_FALSE(canvas->paintSoundOn);
-    tapLeaf(2); // within the 0.5 s bounce
+    tapLeaf(2);                                     // within the 0.5 s bounce
     EXPECT_EQ(effects("tap button.mp3"), taps + 1); // the eraser's only
-    EXPECT_EQ(canvas->brush->getBlendFunc(), (eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}));
+    EXPECT_EQ(canvas->brush->getBlendFunc(),
+              (eng::BlendFunc{eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}));
     EXPECT_EQ(canvas->brush->getColor(), eng::Color3B(255, 211, 155));
     // Intended: the paint sound stays off until a full leaf tap.
     EXPECT_FALSE(canvas->paintSoundOn);
@@ -269,7 +275,8 @@ TEST_F(ColouringCanvasTest, APendingVoiceLineIsNotAskedForTwice) {
     std::vector<std::string> heard;
     for (const std::string& c : audioSince(mark))
         if (c != "playEffect tap button.mp3" && c.rfind("playEffect paint", 0) != 0) heard.push_back(c);
-    EXPECT_EQ(heard, (std::vector<std::string>{"playEffect fantastic .mp3", "playEffect choose your favorite color .mp3"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"playEffect fantastic .mp3", "playEffect choose your favorite color .mp3"}));
 }
 
 TEST_F(ColouringCanvasTest, ThePaintSoundKeepsToThePaperAndItsPace) {
@@ -281,8 +288,8 @@ TEST_F(ColouringCanvasTest, ThePaintSoundKeepsToThePaperAndItsPace) {
     const struct {
         float x, y;
         bool sounds;
-    } points[] = {{300, 500, true},  {90, 500, false},  {91, 500, true},   {640, 500, false}, {639, 500, true},
-                  {300, 108, false}, {300, 109, true},  {300, 900, false}, {300, 899, true},  {700, 500, false}};
+    } points[] = {{300, 500, true},  {90, 500, false}, {91, 500, true},   {640, 500, false}, {639, 500, true},
+                  {300, 108, false}, {300, 109, true}, {300, 900, false}, {300, 899, true},  {700, 500, false}};
     for (const auto& p : points) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
         const size_t before = effects("paint tap.mp3");
