@@ -79,9 +79,9 @@ void phase7_SpaView::pickOnPage(int page) {
         else if (usable(page4Shower))
             pickShower(2);
         else if (usable(plateSliceA))
-            pickSlice(plateSliceA, cucumberAState, 402);
+            pickSlice(cucumberAState, 402);
         else if (usable(plateSliceB))
-            pickSlice(plateSliceB, cucumberBState, 403);
+            pickSlice(cucumberBState, 403);
         break;
     case 5:
         if (hit(darkCircleIcon)) pickTool(darkCircleIcon, darkCircleTool, darkCircleState, 500, nullptr, nullptr);
@@ -105,7 +105,7 @@ void phase7_SpaView::pickTool(eng::Sprite* icon, eng::Sprite* tool, int& state, 
     tool->setPosition(touchPoint);
 }
 
-void phase7_SpaView::pickSlice(eng::Sprite*, int& state, int code) {
+void phase7_SpaView::pickSlice(int& state, int code) {
     playEffect("Cucumber pick out.mp3");
     state = code;
 }

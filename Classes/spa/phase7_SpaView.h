@@ -143,7 +143,8 @@ private:
     void pickShower(int kit);
     // Page 3 and 5 tools: the icon vanishes and the tool comes under the finger.
     void pickTool(eng::Sprite* icon, eng::Sprite* tool, int& state, int code, bool* voiceDone, const char* voice);
-    void pickSlice(eng::Sprite* slice, int& state, int code);
+    // A plate slice only changes hands here; its drag moves it.
+    void pickSlice(int& state, int code);
 
     // --- masks and washes (SpaMasks.cpp); kit 0 blue (page 1), 1 green (page 2), 2 pink (page 4) ---
     void brushMove(int kit);
