@@ -194,14 +194,19 @@ std::string scriptReference() {
     }
     s << "\nA script in tests/scripts/ starts with the line \"# expect-exit N\": the exit status\n"
          "tests/scripts/run_scripts.sh expects of it (0 done, 2 a bad or failed line).\n\n"
-         "Example:\n"
+         "Example (a colouring page, a brush stroke, a screenshot and the dump):\n"
          "    # expect-exit 0\n"
-         "    wait 3.5\n"
-         "    tapnode image_play_button.png\n"
+         "    wait 3.5                          # the splash hands over to home\n"
+         "    tapnode image_play_button.png     # the picker comes 0.6 s later\n"
          "    wait 2\n"
-         "    drag 100 500 600 500\n"
-         "    shot picker.png\n"
-         "    dump picker.json\n";
+         "    tapnode Paint_View_Button.png     # the pages take taps from 5.5 s\n"
+         "    wait 6.5\n"
+         "    tap 384 512                       # the middle page opens its canvas\n"
+         "    wait 3.6\n"
+         "    drag 250 512 520 512 3            # a stroke in the first colour\n"
+         "    wait 0.5\n"
+         "    shot canvas.png\n"
+         "    dump canvas.json\n";
     return s.str();
 }
 
