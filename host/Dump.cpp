@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "core/GameState.h"
+#include "decorations/Phase_5_Tree_View.h"
+#include "decorations/Phase_6_Cake_Decoration.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/JavaGlue.h"
@@ -288,6 +290,35 @@ json dumpSpa(const eng::Scene* scene) {
     return j;
 }
 
+// The decorations' own state, which no node shows: the placed objects' selection and
+// delete mode, the tree's spawns, the cake's steps, choices and locks.
+json dumpDecoration(const eng::Scene* scene) {
+    const PlacedObjectLayer* layer = nullptr;
+    for (const eng::Node* n : scene->getChildren())
+        if ((layer = dynamic_cast<const PlacedObjectLayer*>(n))) break;
+    if (!layer) return nullptr;
+    json j = {{"selectedTag", layer->selectedTag},     {"touchMode", layer->touchMode},
+              {"objectGrabbed", layer->objectGrabbed}, {"nextTag", layer->nextTag},
+              {"liveCount", layer->liveCount},         {"deleteMode", layer->deleteMode},
+              {"touchPoint", vec(layer->touchPoint)}};
+    if (const auto* tree = dynamic_cast<const Phase_5_Tree_View*>(layer)) {
+        j["spawnCount"] = tree->spawnCount;
+        j["isSpawnLocked"] = tree->isSpawnLocked;
+    }
+    if (const auto* cake = dynamic_cast<const Phase_6_Cake_Decoration*>(layer)) {
+        j["cakeNumber"] = cake->cakeNumber;
+        j["fruitNumber"] = cake->fruitNumber;
+        j["stepDone"] = array1(cake->stepDone);
+        j["tapLock"] = cake->tapLock;
+        j["praiseCount"] = cake->praiseCount;
+        j["lastPart"] = cake->lastPart;
+        j["voicesDone"] = {{"topper", cake->topperVoiceDone}, {"topping", cake->toppingVoiceDone},
+                           {"plate", cake->plateVoiceDone},   {"design", cake->designVoiceDone},
+                           {"place", cake->placeVoiceDone},   {"upperDesign", cake->upperDesignVoiceDone}};
+    }
+    return j;
+}
+
 json dumpState(const std::string& dataDir) {
     eng::Director* d = eng::Director::getInstance();
     json j;
@@ -355,6 +386,8 @@ json dumpState(const std::string& dataDir) {
     if (scene) {
         json spa = dumpSpa(scene);
         if (!spa.is_null()) j["spa"] = std::move(spa);
+        json decoration = dumpDecoration(scene);
+        if (!decoration.is_null()) j["decoration"] = std::move(decoration);
     }
     j["files"] = listFiles(dataDir);
     return j;

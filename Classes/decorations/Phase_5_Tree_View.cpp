@@ -4,7 +4,6 @@
 
 #include "core/GameState.h"
 #include "core/demoClass.h"
-#include "decorations/DecorationCompletion.h"
 #include "engine/Engine.h"
 #include "shell/ActivityFrame.h"
 #include "shell/ParticleSetup.h"
@@ -211,7 +210,10 @@ void Phase_5_Tree_View::Startup_Vocal(float) {
 
 void Phase_5_Tree_View::checkComplete(float) {
     // Spawns count, not live ornaments: deleted ones still count, once per visit.
-    runDecorationCompletion(TreeView_setting, "level2_view");
+    // Intended: every completion adds one more pulse on top of those already running.
+    ActivityFrame::runCompletionStep(TreeView_setting);
+    eng::UserDefault::getInstance()->setBoolForKey("level2_view", true);
+    eng::UserDefault::getInstance()->flush();
     unschedule(&Phase_5_Tree_View::checkComplete);
 }
 

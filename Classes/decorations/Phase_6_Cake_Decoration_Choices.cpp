@@ -7,8 +7,8 @@
 
 #include "core/GameState.h"
 #include "decorations/CakeDesigns.h"
-#include "decorations/DecorationCompletion.h"
 #include "engine/Engine.h"
+#include "shell/ActivityFrame.h"
 #include "shell/SettingPanel.h"
 
 namespace {
@@ -189,6 +189,9 @@ void Phase_6_Cake_Decoration::checkComplete(float) {
         if (!done) return;
     // Intended: the garland step is cleared, so a later garland choice completes again.
     stepDone[kGarland] = false;
-    runDecorationCompletion(cakeSetting, "level4_view");
+    // Intended: every completion adds one more pulse on top of those already running.
+    ActivityFrame::runCompletionStep(cakeSetting);
+    eng::UserDefault::getInstance()->setBoolForKey("level4_view", true);
+    eng::UserDefault::getInstance()->flush();
     unschedule(&Phase_6_Cake_Decoration::checkComplete);
 }

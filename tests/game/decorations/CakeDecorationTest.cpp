@@ -392,3 +392,16 @@ TEST_F(CakeFruitTest, ACancelledTouchEndsThePinch) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(CakeTest, TheDumpShowsTheStepsAndChoices) {
+    pickCake(cake, 3);
+    chooseDesign(cake, kPlate, 2);
+    const nlohmann::json d = session->dump()["decoration"];
+    EXPECT_EQ(d["cakeNumber"], 3);
+    EXPECT_EQ(d["stepDone"], nlohmann::json::array({false, false, false, false, false, true}));
+    EXPECT_EQ(d["lastPart"], 6);
+    EXPECT_EQ(d["voicesDone"]["plate"], true);
+    EXPECT_EQ(d["deleteMode"], 1);
+}
+} // namespace

@@ -405,3 +405,17 @@ TEST_F(TreeTest, MenuButtonAndBackKeyLeaveForThePicker) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(TreeTest, TheDumpShowsTheStateNoNodeShows) {
+    spawn(1);
+    tapCentre(tree->deleteButton);
+    const nlohmann::json d = session->dump()["decoration"];
+    EXPECT_EQ(d["deleteMode"], 2);
+    EXPECT_EQ(d["liveCount"], 1);
+    EXPECT_EQ(d["nextTag"], 2);
+    EXPECT_EQ(d["spawnCount"], 1);
+    EXPECT_EQ(d["selectedTag"], 0);
+    EXPECT_EQ(d["touchMode"], 1);
+}
+} // namespace
