@@ -142,8 +142,17 @@ void ActionManager::update(float dt) {
     ++detail::g_managerTickDepth;
     // Actions started during the tick are appended past `n` and first step next tick.
     // Entries are addressed by index: a start during a step may move the array.
+    // The actions and nodes lie all over the heap: ask for those a few entries ahead
+    // while this one steps.
+    // The action itself first, then (once it has arrived) what its step reads.
+    constexpr size_t kAhead = 4;
     const size_t n = m_entries.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) {
+            __builtin_prefetch(m_entries[i + 2 * kAhead].action);
+            __builtin_prefetch(m_entries[i + 2 * kAhead].target);
+        }
+        if (i + kAhead < n && !m_entries[i + kAhead].removed) m_entries[i + kAhead].action->prefetchStep();
         const Entry& e = m_entries[i];
         if (e.removed || e.paused) continue;
         Action* a = e.action;

@@ -242,7 +242,9 @@ void Scheduler::update(float dt) {
 
     // Timers appended during the tick lie past `n` and start with the next tick.
     const size_t n = m_timers.size();
+    constexpr size_t kAhead = 32; // timers lie all over the heap: ask for them early
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(m_timers[i + kAhead]);
         Timer* t = m_timers[i];
         if (t->removed || t->paused) continue;
         runTimer(t, dt);

@@ -31,6 +31,10 @@ public:
     virtual bool isDone() const;
     // Advances the action by dt seconds.
     virtual void step(float dt) = 0;
+    // Asks the memory system early for what the next step reads beyond the action and
+    // its target (an inner action); the action manager calls it a few entries ahead.
+    // Changes nothing; the base does nothing.
+    virtual void prefetchStep() const {}
     // Applies the state at progress t (0 = start, 1 = end; eases may overshoot).
     virtual void update(float t) = 0;
     // The node the action runs on while started, null before start and after stop.
@@ -103,6 +107,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void prefetchStep() const override { __builtin_prefetch(m_inner); }
     void update(float t) override { (void)t; }
     bool isDone() const override { return false; }
     ActionInterval* getInnerAction() const { return m_inner; }

@@ -215,6 +215,13 @@ protected:
     bool m_cascadeOpacity = false;
     uint8_t m_opacity = 255;
     Color3B m_color;
+
+private:
+    // Beside the position in the node's first cache line: an action moving thousands of
+    // nodes touches only that line of each.
+    mutable bool m_toParentValid = false, m_fromParentValid = false;
+
+protected:
     int m_tag = kInvalidTag;
     int m_zOrder = 0;
     unsigned m_orderOfArrival = 0;
@@ -227,7 +234,6 @@ private:
     // Every setter of a transform property calls this.
     void transformChanged() { m_toParentValid = m_fromParentValid = false; }
     mutable AffineTransform m_toParent, m_fromParent;
-    mutable bool m_toParentValid = false, m_fromParentValid = false;
 };
 
 } // namespace eng
