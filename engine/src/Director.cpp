@@ -144,6 +144,8 @@ void Director::mainLoop(float dt) {
     }
     if (!m_paused) m_scheduler->update(dt);
     AutoreleasePool::instance().drain();
+    // Between frames nobody holds a texture unretained, so unused ones can go.
+    m_textureCache->trimToBudget();
     ++m_frames;
     m_totalTime += dt;
 }

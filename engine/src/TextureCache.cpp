@@ -1,5 +1,8 @@
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -7,14 +10,21 @@
 
 namespace eng {
 
+namespace {
+size_t pixelBytes(const Texture2D* t) { return size_t(t->getPixelsWide()) * size_t(t->getPixelsHigh()) * 4; }
+} // namespace
+
 TextureCache::~TextureCache() {
-    for (auto& [name, tex] : m_textures)
-        tex->release();
+    for (auto& [name, e] : m_textures)
+        e.texture->release();
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
     auto it = m_textures.find(file);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) {
+        it->second.lastUse = ++m_uses;
+        return it->second.texture;
+    }
     Texture2D* tex = new Texture2D();
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     Image img;
@@ -24,30 +34,48 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         engLog("Failed to load image: %s", file.c_str());
         tex->initPlaceholder(file);
     }
-    m_textures[file] = tex;
+    const size_t bytes = pixelBytes(tex);
+    m_textures[file] = Entry{tex, bytes, ++m_uses};
+    m_bytes += bytes;
     return tex;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& file) const {
     auto it = m_textures.find(file);
-    return it == m_textures.end() ? nullptr : it->second;
+    return it == m_textures.end() ? nullptr : it->second.texture;
 }
 
 void TextureCache::removeAllTextures() {
-    std::map<std::string, Texture2D*> old;
+    std::map<std::string, Entry> old;
     old.swap(m_textures);
-    for (auto& [name, tex] : old)
-        tex->release();
+    m_bytes = 0;
+    for (auto& [name, e] : old)
+        e.texture->release();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
+        if (it->second.texture->getReferenceCount() == 1) {
+            m_bytes -= it->second.bytes;
+            it->second.texture->release();
             it = m_textures.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+void TextureCache::trimToBudget() {
+    if (m_bytes <= m_budget) return;
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
+        if (it->second.texture->getReferenceCount() == 1) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : unused) {
+        if (m_bytes <= m_budget) break;
+        m_bytes -= it->second.bytes;
+        it->second.texture->release();
+        m_textures.erase(it);
     }
 }
 

@@ -177,4 +177,35 @@ TEST_F(TextureTest, SpriteBatchHoldsSpritesLookedUpByTag) {
     EXPECT_EQ(batch->getChildByTag(7), nullptr);
 }
 
+TEST_F(TextureTest, OverTheBudgetUnusedTexturesGoOldestFirst) {
+    // wide.png is 40x30 (4800 bytes), flat.png 80x10 (3200 bytes).
+    ASSERT_TRUE(solid(10, 10, 0, 0, 255, 255).saveToPng(dir + "small.png"));
+    const size_t saved = cache()->budgetBytes();
+    cache()->setBudgetBytes(100000);
+    eng::Sprite* shown = eng::Sprite::create("wide.png");
+    ASSERT_NE(shown, nullptr);
+    shown->retain();
+    cache()->addImage("flat.png");
+    cache()->addImage("small.png");
+    cache()->addImage("flat.png"); // asked for again: now the most recent
+    EXPECT_EQ(cache()->bytes(), 4800u + 3200u + 400u);
+    cache()->trimToBudget();
+    EXPECT_EQ(cache()->count(), 3u); // under the budget nothing goes
+
+    cache()->setBudgetBytes(4800 + 3200);
+    cache()->trimToBudget();
+    // small.png was the least recently asked for; the shown texture never goes.
+    EXPECT_EQ(cache()->textureForKey("small.png"), nullptr);
+    EXPECT_NE(cache()->textureForKey("flat.png"), nullptr);
+    cache()->setBudgetBytes(0);
+    cache()->trimToBudget();
+    EXPECT_EQ(cache()->count(), 1u);
+    EXPECT_EQ(cache()->textureForKey("wide.png"), shown->getTexture());
+    EXPECT_EQ(cache()->bytes(), 4800u);
+    // A dropped picture loads again on its next use.
+    EXPECT_EQ(cache()->addImage("small.png")->getPixelsWide(), 10);
+    shown->release();
+    cache()->setBudgetBytes(saved);
+}
+
 } // namespace
