@@ -18,6 +18,7 @@
 #include "engine/GLView.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "shell/PagedScrollLayer.h"
 
@@ -208,9 +209,11 @@ private:
             if (fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
             fclose(f);
         }
-        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident\n",
+        const eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
+        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident, %zu textures of %zu MB\n",
                 (unsigned long long)events, (unsigned long long)m_opt.events, m_s.frame(),
-                m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024);
+                m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024,
+                textures ? textures->count() : 0, textures ? textures->bytes() >> 20 : 0);
     }
 
     eng::Vec2 randomPoint() { return {m_rng.unit() * kW, m_rng.unit() * kH}; }

@@ -34,7 +34,10 @@ std::string toStdString(JNIEnv* env, jstring s) {
 // Copies three parallel pointer arrays; false when one is null, too long or the lengths differ.
 bool readPointers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys, std::vector<int>& outIds,
                   std::vector<float>& outXs, std::vector<float>& outYs) {
-    if (!ids || !xs || !ys) return false;
+    if (!ids || !xs || !ys) {
+        engLog("touch arrays: %s is null; event dropped", !ids ? "the id array" : !xs ? "the x array" : "the y array");
+        return false;
+    }
     jsize n = env->GetArrayLength(ids);
     if (n <= 0 || n > kMaxPointers || env->GetArrayLength(xs) != n || env->GetArrayLength(ys) != n) {
         engLog("touch arrays of %d ids do not match their coordinates; event dropped", int(n));

@@ -41,8 +41,12 @@ GameApp::~GameApp() {}
 
 std::string GameApp::trackerId() {
     std::string path = eng::FileUtils::getInstance()->getWritablePath() + kSettingsFile;
-    std::string text;
-    if (!eng::FileUtils::readFile(path, text, kMaxSettingsBytes)) return kDefaultTrackerId;
+    std::string text, why;
+    if (!eng::FileUtils::readFile(path, text, kMaxSettingsBytes, &why)) {
+        // No settings file is the usual case; anything else there is worth a line.
+        if (why != "not found") engLog("settings.ini: %s; using the default tracker identifier", why.c_str());
+        return kDefaultTrackerId;
+    }
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);

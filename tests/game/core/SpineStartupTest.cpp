@@ -2,6 +2,10 @@
 // native entry points as the Android host drives them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +273,39 @@ TEST(SpineTracker, SettingsFileCases) {
     std::ofstream(path, std::ios::binary) << "analytics_tracker_id=UA-9-9\n" << std::string(200000, '#');
     EXPECT_EQ(GameApp::trackerId(), GameApp::kDefaultTrackerId);
     EXPECT_FALSE(logContains("UA-"));
+}
+
+TEST(SpineTracker, UnusableSettingsFileGetsTheDefaultWithOneLogLine) {
+    host::HostSession s;
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + GameApp::kSettingsFile;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* why;
+    } cases[] = {
+        {"oversized",
+         [&] { std::ofstream(path, std::ios::binary) << "analytics_tracker_id=UA-9-9\n" << std::string(70000, '#'); },
+         "larger than"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "not a regular file"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        c.plant();
+        eng::Log::instance().reset();
+        EXPECT_EQ(GameApp::trackerId(), GameApp::kDefaultTrackerId); // a pipe does not make it wait
+        std::vector<std::string> lines;
+        for (const std::string& l : eng::Log::instance().lines())
+            if (l.find("settings.ini") != std::string::npos) lines.push_back(l);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+    }
+    std::filesystem::remove_all(path);
+    // No file at all is the usual case and says nothing.
+    eng::Log::instance().reset();
+    EXPECT_EQ(GameApp::trackerId(), GameApp::kDefaultTrackerId);
+    EXPECT_TRUE(eng::Log::instance().lines().empty());
 }
 
 TEST(SpineScaleingRatio, DeviceTableAndFallback) {

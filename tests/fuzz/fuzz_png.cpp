@@ -1,0 +1,37 @@
+// Pictures through the engine's loader, from file bytes to a cached texture: a broken
+// PNG logs its name and becomes the placeholder, never a crash or a giant allocation.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& dir = fuzz::scratchDir();
+    eng::FileUtils::getInstance()->setSearchPaths({dir});
+    std::ofstream(dir + "fuzz.png", std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+
+    eng::Image img;
+    const bool decoded = img.initWithPngData(data, size);
+    if (decoded) {
+        if (img.getWidth() <= 0 || img.getHeight() <= 0 ||
+            img.pixels().size() != size_t(img.getWidth()) * size_t(img.getHeight()) * 4)
+            __builtin_trap();
+    }
+    eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    eng::Texture2D* tex = cache->addImage("fuzz.png");
+    if (!tex) __builtin_trap();
+    // What the decoder refuses the loader never shows as a picture.
+    if (!decoded && !tex->isPlaceholder()) __builtin_trap();
+    if (!tex->isPlaceholder() &&
+        (tex->getPixelsWide() != img.getWidth() || tex->getPixelsHigh() != img.getHeight()))
+        __builtin_trap();
+    cache->removeAllTextures();
+    return 0;
+}
