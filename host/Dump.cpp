@@ -88,7 +88,13 @@ void dumpKind(const eng::Node* n, json& j) {
         j["emitting"] = ps->isActive();
         j["particles"] = ps->getParticleCount();
     }
-    if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(n)) j["percentage"] = timer->getPercentage();
+    if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(n)) {
+        j["percentage"] = timer->getPercentage();
+        // How it fills: a bar grows from its midpoint along the change rate.
+        j["timer_type"] = timer->getType() == eng::ProgressTimerType::Bar ? "bar" : "radial";
+        j["midpoint"] = vec(timer->getMidpoint());
+        j["bar_change_rate"] = vec(timer->getBarChangeRate());
+    }
     if (const auto* rt = dynamic_cast<const eng::RenderTexture*>(n)) {
         j["pixels"] = json::array({rt->getPixelsWide(), rt->getPixelsHigh()});
         const eng::BlendFunc& blend = rt->lastBlendFunc();

@@ -283,3 +283,65 @@ TEST_F(MusicTest, MenuButtonAndBackKeyLeaveEvenWhileTheGameEnds) {
     session->wait(2.0f);
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("level6_view", false));
 }
+
+// Once the ending has begun, the notes already falling keep falling but nothing is
+// caught any more, no note is spawned and a finger on the microphone moves nothing.
+TEST_F(MusicTest, EndingStopsCatchesSpawningAndTouchButNotTheFall) {
+    holdMic();
+    session->wait(1.6f);
+    ASSERT_EQ(game->noteCount, 2);
+    // Under note 2, and the game ends just before the note reaches the catcher.
+    slideTo(note(2)->getPosition().x);
+    session->tick();
+    for (int i = 0; i < 600 && note(2)->getPosition().y > 680.f; ++i)
+        session->tick();
+    ASSERT_FALSE(game->isCaught(2));
+    game->progressBar->setPercentage(96);
+    game->show_progess();
+    const int spawned = game->noteCount;
+    session->tick();
+    const float micX = game->microphone->getPosition().x;
+    slideTo(micX - 200);
+    session->tick();
+    EXPECT_EQ(game->microphone->getPosition().x, micX);
+    // Through the catcher's height (down to 495) and on, before the picker returns at 1.7 s.
+    session->wait(1.6f);
+    ASSERT_EQ(running(), game);
+    EXPECT_LT(note(2)->getPosition().y, 495.f);
+    EXPECT_FALSE(game->isCaught(2));
+    EXPECT_EQ(game->noteCount, spawned);
+    EXPECT_EQ(praiseLines(), 0u);
+}
+
+// An outside check reads the game from the state dump: the notes by picture and tag,
+// the hidden catcher, and the bar's fill and how it grows.
+TEST_F(MusicTest, DumpShowsNotesCatcherAndBar) {
+    session->wait(1.6f);
+    const nlohmann::json scene = session->dump()["scene"];
+    ASSERT_FALSE(scene["children"].empty());
+    const nlohmann::json& layer = scene["children"][0];
+    EXPECT_EQ(layer["class"], "Music_view");
+    std::vector<int> noteTags;
+    bool catcherSeen = false, barSeen = false;
+    for (const auto& c : layer["children"]) {
+        const std::string image = c.value("image", "");
+        if (image.rfind("image_Shape_ ", 0) == 0) noteTags.push_back(c["tag"].get<int>());
+        if (image == "hidden.png") {
+            catcherSeen = true;
+            EXPECT_EQ(c["visible"], false);
+            EXPECT_EQ(c["pos"], nlohmann::json::array({512.0, 570.0}));
+        }
+        if (c["type"] == "ProgressTimer") {
+            barSeen = true;
+            EXPECT_EQ(c["image"], "image_progressBar_front.png");
+            EXPECT_EQ(c["percentage"], 0.0);
+            EXPECT_EQ(c["timer_type"], "bar");
+            EXPECT_EQ(c["midpoint"], nlohmann::json::array({1.0, 0.0}));
+            EXPECT_EQ(c["bar_change_rate"], nlohmann::json::array({0.0, 1.0}));
+        }
+    }
+    std::sort(noteTags.begin(), noteTags.end());
+    EXPECT_EQ(noteTags, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(catcherSeen);
+    EXPECT_TRUE(barSeen);
+}
