@@ -26,6 +26,8 @@
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
+#include "minigames/Find_the_objects.h"
+#include "minigames/Music_view.h"
 #include "spa/phase7_SpaView.h"
 
 using nlohmann::json;
@@ -325,6 +327,43 @@ json dumpDecoration(const eng::Scene* scene) {
     return j;
 }
 
+template <class T> const T* sceneLayer(const eng::Scene* scene) {
+    for (const eng::Node* n : scene->getChildren())
+        if (const auto* t = dynamic_cast<const T*>(n)) return t;
+    return nullptr;
+}
+
+// The pairs game's turn state, which no node shows; its arrays by card, for the cards in play.
+json dumpPairs(const eng::Scene* scene) {
+    const auto* g = sceneLayer<Find_the_objects>(scene);
+    if (!g) return nullptr;
+    const int n = Find_the_objects::cardsOnLevel(g->level);
+    json slots = json::array(), revealed = json::array();
+    for (int k = 0; k < n; ++k) {
+        slots.push_back(g->card_slots[k]);
+        revealed.push_back(g->revealed[k]);
+    }
+    return {{"level", g->level},
+            {"level_flags", array1(g->level_flags)},
+            {"card_slots", slots},
+            {"revealed", revealed},
+            {"open_count", g->open_count},
+            {"tap_count", g->tap_count},
+            {"first_open_tag", g->first_open_tag},
+            {"second_open_tag", g->second_open_tag},
+            {"pairs_found", g->pairs_found}};
+}
+
+// The music game's counters and which notes are caught (by note number).
+json dumpMusic(const eng::Scene* scene) {
+    const auto* g = sceneLayer<Music_view>(scene);
+    if (!g) return nullptr;
+    json caught = json::array();
+    for (int i = 1; i <= g->noteCount; ++i)
+        if (g->isCaught(i)) caught.push_back(i);
+    return {{"noteCount", g->noteCount}, {"micHeld", g->micHeld}, {"caught", caught}};
+}
+
 json dumpState(const std::string& dataDir) {
     eng::Director* d = eng::Director::getInstance();
     json j;
@@ -394,6 +433,8 @@ json dumpState(const std::string& dataDir) {
         if (!spa.is_null()) j["spa"] = std::move(spa);
         json decoration = dumpDecoration(scene);
         if (!decoration.is_null()) j["decoration"] = std::move(decoration);
+        if (json pairs = dumpPairs(scene); !pairs.is_null()) j["pairs"] = std::move(pairs);
+        if (json music = dumpMusic(scene); !music.is_null()) j["music"] = std::move(music);
     }
     j["files"] = listFiles(dataDir);
     return j;

@@ -344,4 +344,10 @@ TEST_F(MusicTest, DumpShowsNotesCatcherAndBar) {
     EXPECT_EQ(noteTags, (std::vector<int>{1, 2}));
     EXPECT_TRUE(catcherSeen);
     EXPECT_TRUE(barSeen);
+
+    holdMic();
+    const nlohmann::json music = session->dump()["music"];
+    EXPECT_EQ(music["noteCount"], 2);
+    EXPECT_EQ(music["micHeld"], true);
+    EXPECT_EQ(music["caught"], nlohmann::json::array());
 }

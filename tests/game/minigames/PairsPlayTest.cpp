@@ -254,3 +254,22 @@ TEST_F(PairsTest, OneTouchOverTwoCoveredCardsOpensBothAndChecksThem) {
     EXPECT_EQ(game->open_count, 0);
     EXPECT_EQ(game->tap_count, 0);
 }
+
+// An outside check reads the turn state from the dump, beside the cards in the tree.
+TEST_F(PairsTest, DumpShowsTheTurnState) {
+    openLevel(2);
+    session->wait(1.6f);
+    playPair(0);
+    tapCard(1);
+    const nlohmann::json pairs = session->dump()["pairs"];
+    ASSERT_TRUE(pairs.is_object());
+    EXPECT_EQ(pairs["level"], 2);
+    EXPECT_EQ(pairs["level_flags"], nlohmann::json::array({0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(pairs["card_slots"], nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(pairs["revealed"], nlohmann::json::array({1, 1, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(pairs["pairs_found"], 1);
+    EXPECT_EQ(pairs["open_count"], 1);
+    EXPECT_EQ(pairs["tap_count"], 1);
+    EXPECT_EQ(pairs["first_open_tag"], 1);
+    EXPECT_TRUE(session->dump()["music"].is_null());
+}
