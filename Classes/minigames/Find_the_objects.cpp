@@ -78,14 +78,27 @@ bool Find_the_objects::init() {
     addChild(stars, 1);
 
     switch (level) {
-    case 1: layer1_init(); break;
-    case 2: layer2_init(); break;
-    case 3: layer3_init(); break;
-    case 4: layer4_init(); break;
-    case 5: layer5_init(); break;
-    case 6: layer6_init(); break;
+    case 1:
+        layer1_init();
+        break;
+    case 2:
+        layer2_init();
+        break;
+    case 3:
+        layer3_init();
+        break;
+    case 4:
+        layer4_init();
+        break;
+    case 5:
+        layer5_init();
+        break;
+    case 6:
+        layer6_init();
+        break;
     // Level 7 (all six done) is an empty board on purpose, until the home screen resets it.
-    default: break;
+    default:
+        break;
     }
 
     setScaleX(1.1f);

@@ -19,17 +19,17 @@ eng::Sequence* turnOver(float delay, float endScale, eng::FiniteTimeAction* firs
     if (first) steps.push_back(first);
     steps.push_back(eng::Spawn::create({eng::RotateBy::create(0.3f, 180), eng::ScaleTo::create(0.3f, sx, 0.05f * sy)}));
     // The jump is 10 window points high, not scaled.
-    steps.push_back(eng::Spawn::create({eng::EaseBackInOut::create(eng::ScaleTo::create(0.2f, endScale)),
-                                        eng::JumpBy::create(0.2f, eng::Vec2(0, 0), 10, 3),
-                                        eng::RotateBy::create(0.2f, 180)}));
+    steps.push_back(
+        eng::Spawn::create({eng::EaseBackInOut::create(eng::ScaleTo::create(0.2f, endScale)),
+                            eng::JumpBy::create(0.2f, eng::Vec2(0, 0), 10, 3), eng::RotateBy::create(0.2f, 180)}));
     steps.push_back(eng::RotateTo::create(0, 0));
     if (last) steps.push_back(last);
     return eng::Sequence::create(steps);
 }
 
 const char* const kPraise[] = {"amazing .mp3", "clever sharp memory .mp3", "intelligent .mp3", "wo you found out .mp3"};
-const char* const kWrong[] = {"a aw .mp3",        "it's incorrect .mp3", "no no no .mp3",
-                              "not that 1 .mp3", "not this 1 .mp3",      "that's a wrong object.mp3"};
+const char* const kWrong[] = {"a aw .mp3",       "it's incorrect .mp3", "no no no .mp3",
+                              "not that 1 .mp3", "not this 1 .mp3",     "that's a wrong object.mp3"};
 
 } // namespace
 

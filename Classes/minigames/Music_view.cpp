@@ -144,7 +144,8 @@ void Music_view::catchNote(eng::Node* note, int number) {
 void Music_view::show_progess() {
     const float p = progressBar->getPercentage();
     // The timer caps the percentage at 100, so the last step shows a full bar.
-    progressBar->runAction(eng::Sequence::create({eng::DelayTime::create(0), eng::ProgressFromTo::create(0.4f, p, p + 8)}));
+    progressBar->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0), eng::ProgressFromTo::create(0.4f, p, p + 8)}));
     if (p >= 95) {
         // Notes already falling keep falling; no new ones come and touches are ignored.
         setTouchEnabled(false);

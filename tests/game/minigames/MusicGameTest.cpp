@@ -84,10 +84,10 @@ TEST_F(MusicTest, BuildsTheStageAndTheEmptyBar) {
         int z;
     };
     const Place places[] = {
-        {game->background, {384, 512}, 0},      {game->mixer, {384, 200}, 0},
-        {game->microphone, {512, 500}, 202},    {game->speaker1, {567, 1016}, 0},
-        {game->speaker2, {226, 1016}, 0},       {game->catcher, {512, 570}, 1000},
-        {game->progressBack, {696, 677}, 200},  {game->progressBar, {698, 725}, 200},
+        {game->background, {384, 512}, 0},     {game->mixer, {384, 200}, 0},
+        {game->microphone, {512, 500}, 202},   {game->speaker1, {567, 1016}, 0},
+        {game->speaker2, {226, 1016}, 0},      {game->catcher, {512, 570}, 1000},
+        {game->progressBack, {696, 677}, 200}, {game->progressBar, {698, 725}, 200},
     };
     for (const Place& p : places) {
         ASSERT_NE(p.node, nullptr);
