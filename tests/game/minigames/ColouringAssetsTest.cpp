@@ -3,6 +3,7 @@
 // room to paint between their lines.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -17,6 +18,14 @@ eng::Image load(const std::string& name) {
     eng::Image img;
     EXPECT_TRUE(img.initWithFile(kPack + "/" + name)) << name;
     return img;
+}
+
+// FNV-1a over the pixels: pages with the same drawing hash alike.
+uint64_t pixelHash(const eng::Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : img.pixels())
+        h = (h ^ b) * 1099511628211ull;
+    return h;
 }
 
 const uint8_t* at(const eng::Image& img, int x, int y) {
@@ -59,7 +68,7 @@ TEST(ColouringAssets, EveryLeafShowsTheColourItGivesTheBrush) {
 }
 
 TEST(ColouringAssets, TheFourteenPagesAreDifferentLineDrawings) {
-    std::set<std::vector<uint8_t>> seen;
+    std::set<uint64_t> seen;
     for (int i = 1; i <= 14; ++i) {
         SCOPED_TRACE(i);
         eng::Image big = load("drwaingObjectBig_" + std::to_string(i) + ".png");
@@ -77,7 +86,7 @@ TEST(ColouringAssets, TheFourteenPagesAreDifferentLineDrawings) {
         // Lines a child can see, and mostly room between them for the paint.
         EXPECT_GT(lines, total / 100);
         EXPECT_GT(clear, total * 3 / 4);
-        EXPECT_TRUE(seen.insert(big.pixels()).second) << "page " << i << " repeats an earlier drawing";
+        EXPECT_TRUE(seen.insert(pixelHash(big)).second) << "page " << i << " repeats an earlier drawing";
 
         // The picker's page shows the same drawing on a white card.
         eng::Image card = load("drwaingViewPanel_" + std::to_string(i) + ".png");
