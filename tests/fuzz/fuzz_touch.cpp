@@ -4,6 +4,7 @@
 // the background and back no finger is left down.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_session = new host::HostSession();
     g_session->surface();
     g_session->wait(2.1f); // past the splash screen, onto the home screen
+    // Ended before LeakSanitizer's check at exit, like every session.
+    atexit([] { delete g_session; });
     return 0;
 }
 
