@@ -21,11 +21,20 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 out="$(mktemp -d "${TMPDIR:-/tmp}/monkey-XXXXXX")"
 
+# Each seed's wall time and peak memory, where /usr/bin/time is installed.
+timer=()
+[ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e s, peak %M KB resident")
 run_seed() {
   local seed="$1"
-  "$build/host" --monkey "$events" --seed "$seed" >"$out/$seed.out" 2>"$out/$seed.err"
+  if [ ${#timer[@]} -gt 0 ]; then
+    "${timer[@]}" -o "$out/$seed.time" "$build/host" --monkey "$events" --seed "$seed" >"$out/$seed.out" 2>"$out/$seed.err"
+  else
+    "$build/host" --monkey "$events" --seed "$seed" >"$out/$seed.out" 2>"$out/$seed.err"
+  fi
   echo $? >"$out/$seed.rc"
 }
+# A long soak prints a progress line every 10,000 events to its .err file.
+echo "monkey outputs in $out"
 
 running=0
 for seed in "${seeds[@]}"; do
@@ -43,7 +52,7 @@ failed=0
 for seed in "${seeds[@]}"; do
   rc="$(cat "$out/$seed.rc")"
   if [ "$rc" = 0 ] && ! grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$out/$seed.err"; then
-    echo "ok   seed $seed: $(grep -E '^screens visited' "$out/$seed.out"), $(grep -E '^frames run' "$out/$seed.out")"
+    echo "ok   seed $seed: $(grep -E '^screens visited' "$out/$seed.out"), $(grep -E '^frames run' "$out/$seed.out")$([ -f "$out/$seed.time" ] && echo ", $(tail -n 1 "$out/$seed.time")")"
     passed=$((passed + 1))
   else
     echo "FAIL seed $seed (exit $rc)"
