@@ -405,3 +405,27 @@ TEST_F(CakeTest, TheDumpShowsTheStepsAndChoices) {
     EXPECT_EQ(d["deleteMode"], 1);
 }
 } // namespace
+
+namespace {
+TEST_F(CakeFruitTest, ShareLeavesTheDeleteButtonAndBadgesOutAndPutsThemBack) {
+    tapCentre(cake->deleteButton);
+    ASSERT_EQ(cake->deleteMode, 2);
+    session->wait(0.4f);
+    ASSERT_NE(cakeSetting, nullptr);
+    std::vector<bool> seen;
+    // The screenshot is taken between hiding and restoring: look at the badge from the
+    // picture-taking step's point of view through the seam itself.
+    cake->hideControlsForShare();
+    seen.push_back(cake->deleteButton->isVisible());
+    seen.push_back(badgeOf(fruit)->isVisible());
+    cake->restoreControlsAfterShare();
+    seen.push_back(cake->deleteButton->isVisible());
+    seen.push_back(badgeOf(fruit)->isVisible());
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, true, true}));
+    // The panel's own share step goes through the same seam while Running_View is 2.
+    cakeSetting->Share();
+    EXPECT_TRUE(cake->deleteButton->isVisible());
+    EXPECT_TRUE(badgeOf(fruit)->isVisible());
+    EXPECT_EQ(cake->deleteMode, 2);
+}
+} // namespace
