@@ -28,6 +28,7 @@
 #include "engine/UserDefault.h"
 #include "minigames/Find_the_objects.h"
 #include "minigames/Music_view.h"
+#include "shell/SettingPanel.h"
 #include "spa/phase7_SpaView.h"
 
 using nlohmann::json;
@@ -295,6 +296,15 @@ json dumpSpa(const eng::Scene* scene) {
     j["soundLock"] = spa->soundLock;
     j["mask3On"] = spa->mask3On;
     j["expressionReady"] = spa->expressionReady;
+    j["touchPoint"] = vec(spa->touchPoint);
+    // Each tool's first-use voice plays once a visit; a mask voice the lock held back stays false.
+    j["voiceDone"] = {{"mask1", spa->voiceMask1Done},   {"wash1", spa->voiceWash1Done},
+                      {"mask2", spa->voiceMask2Done},   {"wash2", spa->voiceWash2Done},
+                      {"pimple", spa->voicePimpleDone}, {"tweezer", spa->voiceTweezerDone},
+                      {"steam", spa->voiceSteamDone},   {"mask3", spa->voiceMask3Done},
+                      {"wash3", spa->voiceWash3Done},   {"towel", spa->voiceTowelDone}};
+    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
+    j["panelState"] = Phase7_setting ? json(Phase7_setting->panelState) : json(nullptr);
     return j;
 }
 

@@ -179,6 +179,12 @@ TEST_F(SpaTest, TheDumpShowsStepFlagsToolStatesAndCounters) {
     EXPECT_EQ(j["spa"]["mask1State"], 1000);
     EXPECT_EQ(j["spa"]["wash1State"], 102);
     EXPECT_EQ(j["spa"]["progress"], 255);
+    EXPECT_EQ(j["spa"]["voiceDone"]["mask1"], true);
+    EXPECT_EQ(j["spa"]["voiceDone"]["wash1"], true);
+    EXPECT_EQ(j["spa"]["voiceDone"]["mask2"], false);
+    EXPECT_EQ(j["spa"]["panelState"], 1);
+    EXPECT_NEAR(j["spa"]["touchPoint"][0].get<float>(), spaui::kShower.x, 0.01);
+    EXPECT_NEAR(j["spa"]["touchPoint"][1].get<float>(), spaui::kShower.y, 0.01);
     up(spaui::kShower);
     session->back();
     session->wait(1.5f);
