@@ -6,7 +6,10 @@
 #include <limits>
 #include <sstream>
 
+#include "Dump.h"
 #include "HostSession.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 
 namespace host {
 
@@ -67,6 +70,35 @@ struct Checker {
     }
     bool touch() { return count(3, 3, "ID X Y") && integer(0, 0, kMaxTouchId, "touch id") && point(1); }
 };
+
+// Nodes showing the picture, shown or not; as with tapnode, an image item's own
+// picture sprites are parts of it, not further nodes.
+int countPictures(const eng::Node* n, const std::string& image, bool inside = false) {
+    const bool match = nodeImage(n) == image;
+    int c = match && !inside ? 1 : 0;
+    for (const eng::Node* k : n->getChildren())
+        c += countPictures(k, image, inside || match);
+    return c;
+}
+
+// What a script writer needs when tapnode finds nothing: the number asked for, and
+// whether fewer are shown or the picture is there but hidden.
+std::string tapnodeMiss(const HostSession& s, const std::string& image, int n) {
+    std::string notes;
+    if (n > 1) notes = "number " + std::to_string(n);
+    int shown = 0;
+    while (shown < n && s.findNode(image, shown + 1))
+        ++shown;
+    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    const int all = scene ? countPictures(scene, image) : 0;
+    std::string why;
+    if (shown > 0)
+        why = "only " + std::to_string(shown) + " shown";
+    else if (all > 0)
+        why = all == 1 ? "one node has it but is hidden" : std::to_string(all) + " nodes have it but are hidden";
+    if (!why.empty()) notes += (notes.empty() ? "" : "; ") + why;
+    return "no shown node with the picture \"" + image + "\"" + (notes.empty() ? "" : " (" + notes + ")");
+}
 
 bool check(ScriptCommand& cmd, ScriptError& err) {
     Checker c{cmd, err};
@@ -312,9 +344,7 @@ bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const
         else if (c.name == "drag")
             s.drag(f(0), f(1), f(2), f(3), int(x[4]));
         else if (c.name == "tapnode") {
-            if (!s.tapNode(w[0], int(x[0])))
-                return fail(c, "no shown node with the picture \"" + w[0] + "\"" +
-                                   (x[0] > 1 ? " (number " + std::to_string(int(x[0])) + ")" : ""));
+            if (!s.tapNode(w[0], int(x[0]))) return fail(c, tapnodeMiss(s, w[0], int(x[0])));
         } else if (c.name == "back")
             s.back();
         else if (c.name == "pause")

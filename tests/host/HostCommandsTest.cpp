@@ -127,8 +127,14 @@ TEST_F(HostCommands, TapnodeHitsTheNthShownNodeInsideScaledLayers) {
 
     std::string msg;
     EXPECT_EQ(host::playScript(s(), "tick\ntapnode PopUp_Close.png 3\n", {}, msg), 2);
-    EXPECT_EQ(msg.rfind("script:2: tapnode: no shown node", 0), 0u) << msg;
+    EXPECT_EQ(msg, "script:2: tapnode: no shown node with the picture \"PopUp_Close.png\" (number 3; only 2 shown)");
+    items[1]->setVisible(false);
+    items[2]->setVisible(false);
+    EXPECT_EQ(host::playScript(s(), "tapnode PopUp_Close.png\n", {}, msg), 2);
+    EXPECT_EQ(msg, "script:1: tapnode: no shown node with the picture \"PopUp_Close.png\" (3 nodes have it but are "
+                   "hidden)");
     EXPECT_EQ(host::playScript(s(), "tapnode nothing.png\n", {}, msg), 2);
+    EXPECT_EQ(msg, "script:1: tapnode: no shown node with the picture \"nothing.png\"");
 }
 
 TEST_F(HostCommands, BackPauseAndResumeReachTheGame) {
