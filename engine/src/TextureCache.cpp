@@ -11,6 +11,9 @@
 namespace eng {
 
 namespace {
+// No picture of the pack comes near this; a bigger file is not one of ours.
+constexpr size_t kMaxFileBytes = size_t(64) << 20;
+
 size_t pixelBytes(const Texture2D* t) { return size_t(t->getPixelsWide()) * size_t(t->getPixelsHigh()) * 4; }
 } // namespace
 
@@ -28,10 +31,19 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     Texture2D* tex = new Texture2D();
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     Image img;
-    if (path.empty() || !img.initWithFile(path) || !tex->initWithImage(img, file)) {
-        // Kept under the name, so the miss is logged once and every sprite of it
-        // shares one placeholder.
-        engLog("Failed to load image: %s", file.c_str());
+    std::string data, why;
+    if (path.empty())
+        why = "not found";
+    else if (!FileUtils::readFile(path, data, kMaxFileBytes, &why))
+        ; // why says it
+    else if (!img.initWithPngData(reinterpret_cast<const uint8_t*>(data.data()), data.size()))
+        why = "not a readable PNG";
+    else if (!tex->initWithImage(img, file))
+        why = "not a usable picture";
+    if (!why.empty()) {
+        // Kept under the name, so the miss is logged once, in one line, and every
+        // sprite of it shares one placeholder.
+        engLog("Failed to load image: %s (%s)", file.c_str(), why.c_str());
         tex->initPlaceholder(file);
     }
     const size_t bytes = pixelBytes(tex);

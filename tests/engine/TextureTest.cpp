@@ -177,6 +177,18 @@ TEST_F(TextureTest, SpriteBatchHoldsSpritesLookedUpByTag) {
     EXPECT_EQ(batch->getChildByTag(7), nullptr);
 }
 
+TEST_F(TextureTest, BrokenPictureGivesThePlaceholderAndOneLogLineNamingIt) {
+    writeBytes("broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    writeBytes("empty.png", "");
+    for (const char* name : {"broken.png", "empty.png"}) {
+        SCOPED_TRACE(name);
+        eng::Log::instance().reset();
+        EXPECT_TRUE(cache()->addImage(name)->isPlaceholder());
+        ASSERT_EQ(eng::Log::instance().lines().size(), 1u);
+        EXPECT_EQ(logLinesWith(std::string("Failed to load image: ") + name + " (not a readable PNG)"), 1);
+    }
+}
+
 TEST_F(TextureTest, OverTheBudgetUnusedTexturesGoOldestFirst) {
     // wide.png is 40x30 (4800 bytes), flat.png 80x10 (3200 bytes).
     ASSERT_TRUE(solid(10, 10, 0, 0, 255, 255).saveToPng(dir + "small.png"));

@@ -1,5 +1,6 @@
 // Pictures through the engine's loader, from file bytes to a cached texture: a broken
-// PNG logs its name and becomes the placeholder, never a crash or a giant allocation.
+// PNG logs one line with its name and becomes the placeholder, never a crash or a
+// giant allocation.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -25,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
     }
     eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    eng::Log::instance().reset();
     eng::Texture2D* tex = cache->addImage("fuzz.png");
     if (!tex) __builtin_trap();
+    // A refused picture says so in one line; a good one says nothing.
+    if (eng::Log::instance().lines().size() != (tex->isPlaceholder() ? 1u : 0u)) __builtin_trap();
     // What the decoder refuses the loader never shows as a picture.
     if (!decoded && !tex->isPlaceholder()) __builtin_trap();
     if (!tex->isPlaceholder() &&
