@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -62,12 +63,18 @@ void BM_HostMonkey(benchmark::State& state) {
 }
 BENCHMARK(BM_HostMonkey)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A file under $TMPDIR (else /tmp) for this process.
+std::string tempFile(const std::string& stem) {
+    const char* dir = getenv("TMPDIR");
+    return std::string(dir && *dir ? dir : "/tmp") + "/" + stem + std::to_string(getpid()) + ".png";
+}
+
 // A screenshot of the home screen, and its PNG alone.
 void BM_HostScreenshot(benchmark::State& state) {
     host::HostSession s(options());
     s.surface();
     s.wait(3);
-    const std::string path = "/tmp/bench_host_shot_" + std::to_string(getpid()) + ".png";
+    const std::string path = tempFile("bench_host_shot_");
     for (auto _ : state)
         benchmark::DoNotOptimize(s.shot(path));
     std::remove(path.c_str());
@@ -80,7 +87,7 @@ void BM_HostScreenshotPngOnly(benchmark::State& state) {
     s.wait(3);
     eng::Image frame;
     s.renderFrame(frame);
-    const std::string path = "/tmp/bench_host_png_" + std::to_string(getpid()) + ".png";
+    const std::string path = tempFile("bench_host_png_");
     for (auto _ : state)
         benchmark::DoNotOptimize(frame.saveToPng(path, false));
     std::remove(path.c_str());
