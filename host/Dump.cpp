@@ -303,8 +303,11 @@ json dumpSpa(const eng::Scene* scene) {
                       {"pimple", spa->voicePimpleDone}, {"tweezer", spa->voiceTweezerDone},
                       {"steam", spa->voiceSteamDone},   {"mask3", spa->voiceMask3Done},
                       {"wash3", spa->voiceWash3Done},   {"towel", spa->voiceTowelDone}};
-    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
-    j["panelState"] = Phase7_setting ? json(Phase7_setting->panelState) : json(nullptr);
+    // The completion step opens the (parked) settings panel: 1 closed, 2 open. The
+    // panel is looked up among the layer's children: the global may belong to another spa.
+    j["panelState"] = nullptr;
+    for (const eng::Node* n : spa->getChildren())
+        if (const auto* panel = dynamic_cast<const SettingPanel*>(n)) j["panelState"] = panel->panelState;
     return j;
 }
 

@@ -191,4 +191,15 @@ TEST_F(SpaTest, TheDumpShowsStepFlagsToolStatesAndCounters) {
     EXPECT_FALSE(session->dump().contains("spa"));
 }
 
+// The panel global follows the last spa built; the dump reads the running spa's own.
+TEST_F(SpaTest, TheDumpReadsTheRunningSpasOwnPanel) {
+    SettingPanel* own = Phase7_setting;
+    own->panelState = 2;
+    eng::Scene* other = phase7_SpaView::scene();
+    other->retain();
+    ASSERT_NE(Phase7_setting, own);
+    EXPECT_EQ(session->dump()["spa"]["panelState"], 2);
+    other->release();
+}
+
 } // namespace
