@@ -28,6 +28,7 @@
 #include "engine/UserDefault.h"
 #include "minigames/Find_the_objects.h"
 #include "minigames/Music_view.h"
+#include "minigames/Phase6_DrawingView.h"
 #include "shell/SettingPanel.h"
 #include "spa/phase7_SpaView.h"
 
@@ -377,6 +378,37 @@ json dumpMusic(const eng::Scene* scene) {
     return {{"noteCount", g->noteCount}, {"micHeld", g->micHeld}, {"caught", caught}};
 }
 
+// The colouring canvas's tool state, which the nodes show only in part: the leaf chosen,
+// whether the eraser is the tool, the brush as it stamps, and the paint texture.
+json dumpCanvas(const eng::Scene* scene) {
+    const auto* g = sceneLayer<Phase6_DrawingView>(scene);
+    if (!g) return nullptr;
+    json j = {{"selectedColour", g->selectedColour},
+              {"eraser", g->isErasing()},
+              {"panelShown", g->panelShown},
+              {"paintSoundOn", g->paintSoundOn},
+              {"paintSoundBusy", g->paintSoundBusy},
+              {"touchPoint", vec(g->touchPoint)}};
+    if (const eng::Sprite* brush = g->brush) {
+        const eng::BlendFunc& b = brush->getBlendFunc();
+        j["brush"] = {{"color", json::array({brush->getColor().r, brush->getColor().g, brush->getColor().b})},
+                      {"scale", brush->getScaleX()},
+                      {"blend", json::array({factorName(b.src), factorName(b.dst)})}};
+    }
+    if (const eng::RenderTexture* rt = g->paintTexture) {
+        const eng::BlendFunc& b = rt->lastBlendFunc();
+        size_t painted = 0;
+        const auto& px = rt->image().pixels();
+        for (size_t i = 3; i < px.size(); i += 4)
+            painted += px[i] != 0;
+        j["texture"] = {{"pixels", json::array({rt->getPixelsWide(), rt->getPixelsHigh()})},
+                        {"last_blend", rt->hasDrawnSprite() ? json::array({factorName(b.src), factorName(b.dst)})
+                                                            : json(nullptr)},
+                        {"painted_pixels", painted}};
+    }
+    return j;
+}
+
 json dumpState(const std::string& dataDir) {
     eng::Director* d = eng::Director::getInstance();
     json j;
@@ -448,6 +480,7 @@ json dumpState(const std::string& dataDir) {
         if (!decoration.is_null()) j["decoration"] = std::move(decoration);
         if (json pairs = dumpPairs(scene); !pairs.is_null()) j["pairs"] = std::move(pairs);
         if (json music = dumpMusic(scene); !music.is_null()) j["music"] = std::move(music);
+        if (json canvas = dumpCanvas(scene); !canvas.is_null()) j["canvas"] = std::move(canvas);
     }
     j["files"] = listFiles(dataDir);
     return j;

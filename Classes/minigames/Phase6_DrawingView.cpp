@@ -39,6 +39,12 @@ eng::Color3B Phase6_DrawingView::colourOfLeaf(int leaf) {
     return kLeafColours[leaf - 1];
 }
 
+bool Phase6_DrawingView::isErasing() const {
+    if (!brush) return false;
+    const eng::BlendFunc& b = brush->getBlendFunc();
+    return b.src == kEraseBlend.src && b.dst == kEraseBlend.dst;
+}
+
 bool Phase6_DrawingView::init() {
     if (!eng::Layer::init()) return false;
     setTouchEnabled(true);

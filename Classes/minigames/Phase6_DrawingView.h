@@ -50,6 +50,8 @@ public:
     int stampAlong(const eng::Vec2& current, const eng::Vec2& previous, float shift);
     // The brush colour of a leaf (1 to 10); white for any other number.
     static eng::Color3B colourOfLeaf(int leaf);
+    // Whether the eraser is the tool: the brush takes paint away instead of laying it.
+    bool isErasing() const;
 
     eng::Vec2 touchPoint;
     eng::MenuItemImage* menuButton;

@@ -398,4 +398,60 @@ TEST_F(ColouringCanvasTest, MenuButtonAndBackKeyLeaveForThePicker) {
     EXPECT_NE(running<view_selection>(), nullptr);
 }
 
+TEST_F(ColouringCanvasTest, TheDumpShowsTheToolAndThePaint) {
+    openCanvas();
+    nlohmann::json c = session->dump()["canvas"];
+    EXPECT_EQ(c["selectedColour"], 0);
+    EXPECT_EQ(c["eraser"], false);
+    EXPECT_EQ(c["panelShown"], false);
+    EXPECT_EQ(c["brush"]["color"], nlohmann::json::array({220, 29, 65}));
+    EXPECT_EQ(c["brush"]["scale"], 0.0);
+    EXPECT_EQ(c["brush"]["blend"], nlohmann::json::array({"ONE", "ONE_MINUS_SRC_ALPHA"}));
+    EXPECT_EQ(c["texture"]["pixels"], nlohmann::json::array({768, 1024}));
+    EXPECT_TRUE(c["texture"]["last_blend"].is_null());
+    EXPECT_EQ(c["texture"]["painted_pixels"], 0);
+
+    waitForPalette();
+    tapLeaf(3);
+    stroke(150, 400, 450, 400);
+    c = session->dump()["canvas"];
+    EXPECT_EQ(c["selectedColour"], 3);
+    EXPECT_EQ(c["panelShown"], true);
+    EXPECT_EQ(c["brush"]["color"], nlohmann::json::array({153, 220, 0}));
+    EXPECT_EQ(c["texture"]["last_blend"], nlohmann::json::array({"ONE", "ONE_MINUS_SRC_ALPHA"}));
+    const int painted = c["texture"]["painted_pixels"];
+    EXPECT_GT(painted, 300 * 40);
+
+    session->wait(0.6f);
+    tapEraser();
+    c = session->dump()["canvas"];
+    EXPECT_EQ(c["eraser"], true);
+    EXPECT_EQ(c["paintSoundOn"], false);
+    EXPECT_EQ(c["brush"]["blend"], nlohmann::json::array({"ZERO", "ONE_MINUS_SRC_ALPHA"}));
+    stroke(300, 300, 300, 500);
+    c = session->dump()["canvas"];
+    EXPECT_EQ(c["texture"]["last_blend"], nlohmann::json::array({"ZERO", "ONE_MINUS_SRC_ALPHA"}));
+    EXPECT_LT(c["texture"]["painted_pixels"].get<int>(), painted);
+    // The leaf chosen stays the leaf chosen while the eraser is the tool.
+    EXPECT_EQ(c["selectedColour"], 3);
+}
+
+TEST_F(ColouringCanvasTest, TheSoftRimKeepsTheColourAsItFades) {
+    openCanvas();
+    session->wait(1.1f);
+    stroke(150, 500, 450, 500);
+    // Across the stroke's edge the paint only thins out: no light or dark halo.
+    int seen = 0;
+    for (float dy = 14; dy < 28; dy += 1) {
+        Rgba p = paintAt(300, 500 + dy);
+        if (p.a == 0 || p.a == 255) continue;
+        ++seen;
+        SCOPED_TRACE(dy);
+        // Hundreds of overlapping faint stamps round a little in 8 bits; a halo is far more.
+        if (p.a < 32) continue;
+        EXPECT_TRUE(near(p, {kLeaf7.r, kLeaf7.g, kLeaf7.b, p.a}, 16)) << p.r << " " << p.g << " " << p.b << " " << p.a;
+    }
+    EXPECT_GT(seen, 3);
+}
+
 } // namespace
