@@ -106,6 +106,28 @@ TEST_F(SpaTest, OnlyARightDownHairIsTheEyebrowStep) {
     EXPECT_TRUE(parked(spa->tweezerTool));
 }
 
+// Aimed at one hair, the tweezers take that hair alone; only the right-down brow's
+// hairs are the eyebrow step, so it stays clear until the last four.
+TEST_F(SpaTest, EachHairCanBePluckedAloneAndOnlyRightDownOnesSetTheStep) {
+    goToPage(3);
+    std::vector<eng::Sprite*> hairs;
+    for (eng::Sprite* h : spa->hairsLeftUp)
+        hairs.push_back(h);
+    for (eng::Sprite* h : spa->hairsRightUp)
+        hairs.push_back(h);
+    for (eng::Sprite* h : spa->hairsLeftDown)
+        hairs.push_back(h);
+    for (eng::Sprite* h : spa->hairsRightDown)
+        hairs.push_back(h);
+    for (size_t k = 0; k < hairs.size(); ++k) {
+        const eng::Vec2 at = hairs[k]->getPosition();
+        path(kTweezerIcon, {onHair(at)});
+        for (size_t i = 0; i < hairs.size(); ++i)
+            EXPECT_EQ(parked(hairs[i]), i <= k) << "aimed at hair " << k << " (" << at.x << ", " << at.y << ")";
+        EXPECT_EQ(spa->stepDone[7], k >= 12) << k;
+    }
+}
+
 TEST_F(SpaTest, FiftySteamHitsCompleteTheSteamStepMidDrag) {
     goToPage(3);
     rub(kSteamerIcon, kSteam, 30);
