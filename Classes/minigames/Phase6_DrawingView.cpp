@@ -259,7 +259,11 @@ void Phase6_DrawingView::touchesMoved(const eng::TouchSet& touches, eng::Event*)
         paintSoundBusy = true;
         scheduleOnce(&Phase6_DrawingView::ChangeFlagPaintSound, 0.3f);
     }
-    // The store is read once per move, not for each of its stamps.
+    const eng::Vec2 current = t->getLocation(), previous = t->getPreviousLocation();
+    // The store is read once for a move that stamps, not for each of its stamps; a move
+    // too short to stamp does not read it.
+    const float d = std::hypot(current.x - previous.x, current.y - previous.y);
+    if (!(d > 1) || !std::isfinite(d)) return;
     float shift = I5_Height;
     if (eng::UserDefault::getInstance()->getBoolForKey("isAdLoaded", false)) {
         shift = kAdShift * sy;
@@ -267,7 +271,7 @@ void Phase6_DrawingView::touchesMoved(const eng::TouchSet& touches, eng::Event*)
     } else {
         engLog("nooooo   adddddd");
     }
-    stampAlong(t->getLocation(), t->getPreviousLocation(), shift);
+    stampAlong(current, previous, shift);
 }
 
 void Phase6_DrawingView::endStroke(const eng::TouchSet& touches) {

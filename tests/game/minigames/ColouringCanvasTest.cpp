@@ -346,6 +346,9 @@ TEST_F(ColouringCanvasTest, WithABannerAdThePaintLands66UnitsLowerAndTheStoreIsR
     stroke(150, 800, 450, 800);
     EXPECT_TRUE(near(paintAt(300, 800), kLeaf7));
     EXPECT_EQ(logCount("nooooo   adddddd"), 1u);
+    // A move too short to stamp has nothing to shift: no read.
+    stroke(300, 300, 300.5f, 300.5f);
+    EXPECT_EQ(logCount("nooooo   adddddd"), 1u);
 }
 
 TEST_F(ColouringCanvasTest, TheScreenAndTheSharePictureShowTheStrokes) {
