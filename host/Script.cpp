@@ -199,7 +199,7 @@ const std::vector<ScriptCommandHelp>& scriptCommands() {
          "saveShareCallback"},
         {"default", "KEY bool|int|float VALUE", "write a user default as the Java host does"},
         {"missing", "CLASS.METHOD", "the Java host lacks that method from now on"},
-        {"random", "N...", "the next values the random generator gives (0 to 4294967295)"},
+        {"random", "N...", "the next values the game's random choices get (0 to 4294967295); particles never take them"},
         {"shot", "FILE", "the frame as a PNG file (a relative FILE goes under --shots)"},
         {"dump", "FILE", "the state dump as JSON (relative to the current folder)"},
     };

@@ -107,7 +107,7 @@ Color4F readColour(const Reader& r, const std::string& prefix, const Color4F& fa
 }
 
 // A value in [-1, 1), as the particle variances want.
-float minus1to1() { return Random::instance().nextFloat() * 2.0f - 1.0f; }
+float minus1to1() { return Random::instance().nextStreamFloat() * 2.0f - 1.0f; }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 

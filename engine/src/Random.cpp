@@ -29,6 +29,10 @@ uint32_t Random::next32() {
         m_queued.pop_front();
         return v;
     }
+    return nextStream();
+}
+
+uint32_t Random::nextStream() {
     // xorshift64*: the high half of the product is the well-mixed part.
     uint64_t x = m_state;
     x ^= x >> 12;
@@ -42,5 +46,7 @@ float Random::nextFloat() {
     // 24 bits fit a float's mantissa exactly, so the result stays below 1.
     return float(next32() >> 8) * (1.0f / 16777216.0f);
 }
+
+float Random::nextStreamFloat() { return float(nextStream() >> 8) * (1.0f / 16777216.0f); }
 
 } // namespace eng

@@ -16,12 +16,16 @@ public:
     uint32_t next32();
     // A float in [0, 1).
     float nextFloat();
+    // A float in [0, 1) from the seeded stream, never a queued value: effects that only
+    // show (particles) draw here, so values queued for the game's choices reach them.
+    float nextStreamFloat();
     // Values returned by the next calls, in order, before the stream resumes.
     void queue(uint32_t v) { m_queued.push_back(v); }
     // Drops the values still queued.
     void clearQueue() { m_queued.clear(); }
 
 private:
+    uint32_t nextStream();
     uint64_t m_state = 0x9E3779B97F4A7C15ull;
     std::deque<uint32_t> m_queued;
 };

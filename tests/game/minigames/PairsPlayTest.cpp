@@ -273,3 +273,22 @@ TEST_F(PairsTest, DumpShowsTheTurnState) {
     EXPECT_EQ(pairs["first_open_tag"], 1);
     EXPECT_TRUE(session->dump()["music"].is_null());
 }
+
+// Values queued for the next level's shuffle while this level's stars and blast are
+// playing reach the shuffle: particles draw beside the queue, never from it.
+TEST_F(PairsTest, ValuesQueuedDuringALevelReachTheNextLevelsShuffle) {
+    openLevel(1);
+    session->wait(1.6f);
+    playLevel();
+    // After the praise line's draw at 1.5 s; the blast at 2.5 s and the stars keep
+    // emitting until the change at 5.0 s.
+    session->wait(2.0f);
+    eng::Random::instance().clearQueue();
+    queueInOrder(cards(2));
+    session->wait(3.1f);
+    game = running();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->level, 2);
+    for (int k = 0; k < cards(2); ++k)
+        EXPECT_EQ(game->card_slots[k], k + 1) << "card " << k;
+}
