@@ -383,12 +383,9 @@ json dumpMusic(const eng::Scene* scene) {
 json dumpCanvas(const eng::Scene* scene) {
     const auto* g = sceneLayer<Phase6_DrawingView>(scene);
     if (!g) return nullptr;
-    json j = {{"selectedColour", g->selectedColour},
-              {"eraser", g->isErasing()},
-              {"panelShown", g->panelShown},
-              {"paintSoundOn", g->paintSoundOn},
-              {"paintSoundBusy", g->paintSoundBusy},
-              {"touchPoint", vec(g->touchPoint)}};
+    json j = {{"selectedColour", g->selectedColour}, {"eraser", g->isErasing()},
+              {"panelShown", g->panelShown},         {"paintSoundOn", g->paintSoundOn},
+              {"paintSoundBusy", g->paintSoundBusy}, {"touchPoint", vec(g->touchPoint)}};
     if (const eng::Sprite* brush = g->brush) {
         const eng::BlendFunc& b = brush->getBlendFunc();
         j["brush"] = {{"color", json::array({brush->getColor().r, brush->getColor().g, brush->getColor().b})},
@@ -401,10 +398,10 @@ json dumpCanvas(const eng::Scene* scene) {
         const auto& px = rt->image().pixels();
         for (size_t i = 3; i < px.size(); i += 4)
             painted += px[i] != 0;
-        j["texture"] = {{"pixels", json::array({rt->getPixelsWide(), rt->getPixelsHigh()})},
-                        {"last_blend", rt->hasDrawnSprite() ? json::array({factorName(b.src), factorName(b.dst)})
-                                                            : json(nullptr)},
-                        {"painted_pixels", painted}};
+        j["texture"] = {
+            {"pixels", json::array({rt->getPixelsWide(), rt->getPixelsHigh()})},
+            {"last_blend", rt->hasDrawnSprite() ? json::array({factorName(b.src), factorName(b.dst)}) : json(nullptr)},
+            {"painted_pixels", painted}};
     }
     return j;
 }
