@@ -11,6 +11,7 @@
 #include "decorations/Phase_6_Cake_Decoration.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/JavaGlue.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -116,6 +117,14 @@ void dumpKind(const eng::Node* n, json& j) {
         }
         j["touch"] = takes;
     }
+}
+
+// The state of the activity's settings panel among the layer's children (its global may
+// belong to another scene of the same kind), null when there is none.
+json panelStateOf(const eng::Node* layer) {
+    for (const eng::Node* n : layer->getChildren())
+        if (const auto* panel = dynamic_cast<const SettingPanel*>(n)) return panel->panelState;
+    return nullptr;
 }
 
 json slots(const int (&a)[25][2]) {
@@ -306,9 +315,7 @@ json dumpSpa(const eng::Scene* scene) {
                       {"wash3", spa->voiceWash3Done},   {"towel", spa->voiceTowelDone}};
     // The completion step opens the (parked) settings panel: 1 closed, 2 open. The
     // panel is looked up among the layer's children: the global may belong to another spa.
-    j["panelState"] = nullptr;
-    for (const eng::Node* n : spa->getChildren())
-        if (const auto* panel = dynamic_cast<const SettingPanel*>(n)) j["panelState"] = panel->panelState;
+    j["panelState"] = panelStateOf(spa);
     return j;
 }
 
@@ -323,6 +330,8 @@ json dumpDecoration(const eng::Scene* scene) {
               {"objectGrabbed", layer->objectGrabbed}, {"nextTag", layer->nextTag},
               {"liveCount", layer->liveCount},         {"deleteMode", layer->deleteMode},
               {"touchPoint", vec(layer->touchPoint)}};
+    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
+    j["panelState"] = panelStateOf(layer);
     if (const auto* tree = dynamic_cast<const Phase_5_Tree_View*>(layer)) {
         j["spawnCount"] = tree->spawnCount;
         j["isSpawnLocked"] = tree->isSpawnLocked;
@@ -411,6 +420,8 @@ json dumpState(const std::string& dataDir) {
     json j;
     j["frame"] = d->getFrameCount();
     j["time"] = d->getTotalTime();
+    // Whether the view hands on a second finger (switched through the bridge; it stays as set).
+    j["multiTouch"] = d->getOpenGLView() && d->getOpenGLView()->isMultiTouchEnabled();
     eng::Scene* scene = d->getRunningScene();
     j["scene"] = scene ? dumpNode(scene) : json(nullptr);
 

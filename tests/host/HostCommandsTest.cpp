@@ -237,8 +237,8 @@ TEST_F(HostCommands, DumpHasExactlyTheDocumentedKeys) {
     for (auto& [k, v] : d.items())
         keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"audio", "defaults", "files", "frame", "globals", "java", "log",
-                                              "message_boxes", "notifications", "recordings", "scene", "textures_cached",
-                                              "time"}));
+                                              "message_boxes", "multiTouch", "notifications", "recordings", "scene",
+                                              "textures_cached", "time"}));
     EXPECT_EQ(d["frame"], s().frame());
     const auto& scene = d["scene"];
     EXPECT_EQ(scene["type"], "Scene");

@@ -417,5 +417,14 @@ TEST_F(TreeTest, TheDumpShowsTheStateNoNodeShows) {
     EXPECT_EQ(d["spawnCount"], 1);
     EXPECT_EQ(d["selectedTag"], 0);
     EXPECT_EQ(d["touchMode"], 1);
+    EXPECT_EQ(d["panelState"], 1);
+    EXPECT_EQ(session->dump()["multiTouch"], true);
+}
+
+TEST_F(TreeTest, TheDumpShowsTheCompletionOpeningThePanel) {
+    for (int n = 1; n <= 5; ++n)
+        spawn(n);
+    session->wait(1.1f);
+    EXPECT_EQ(session->dump()["decoration"]["panelState"], 2);
 }
 } // namespace
