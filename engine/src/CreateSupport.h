@@ -8,9 +8,9 @@
 
 namespace eng {
 template <class T, class F> T* createWith(F&& initStep) {
-    void* mem = ::operator new(sizeof(T));
+    void* mem = T::operator new(sizeof(T));
     std::memset(mem, 0, sizeof(T));
-    T* obj = new (mem) T();
+    T* obj = ::new (mem) T();
     if (initStep(obj)) {
         obj->autorelease();
         return obj;

@@ -1,8 +1,89 @@
 #include "engine/Ref.h"
 
+#include <new>
+#include <vector>
+
 #include "engine/AutoreleasePool.h"
 
 namespace eng {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseSlabs = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUseSlabs = false;
+#else
+constexpr bool kUseSlabs = true;
+#endif
+#else
+constexpr bool kUseSlabs = true;
+#endif
+
+// 16-byte classes up to 1 KiB; larger objects (a few scenes) take the plain heap.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kSlabBytes = 64 * 1024;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+struct SizeClass {
+    FreeSlot* free = nullptr;
+    char* bump = nullptr;
+    char* end = nullptr;
+};
+
+struct Slabs {
+    SizeClass classes[kLargest / kGrain];
+    // Kept so the slabs stay reachable (leak checkers) for the program's life.
+    std::vector<void*> all;
+};
+
+Slabs& slabs() {
+    // Never destroyed: objects may be released during static teardown.
+    static Slabs* s = new Slabs();
+    return *s;
+}
+
+std::size_t classIndex(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+
+} // namespace
+
+void* Ref::operator new(std::size_t size) {
+    if (!kUseSlabs || size == 0 || size > kLargest) return ::operator new(size);
+    Slabs& s = slabs();
+    SizeClass& c = s.classes[classIndex(size)];
+    if (FreeSlot* slot = c.free) {
+        c.free = slot->next;
+        return slot;
+    }
+    const std::size_t rounded = (classIndex(size) + 1) * kGrain;
+    if (std::size_t(c.end - c.bump) < rounded) {
+        // Line-aligned, so a 64-byte object's hot fields share one cache line.
+        char* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(64)));
+        s.all.push_back(slab);
+        c.bump = slab;
+        c.end = slab + kSlabBytes;
+    }
+    void* p = c.bump;
+    c.bump += rounded;
+    return p;
+}
+
+void Ref::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (!kUseSlabs || size == 0 || size > kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    auto* slot = static_cast<FreeSlot*>(p);
+    SizeClass& c = slabs().classes[classIndex(size)];
+    slot->next = c.free;
+    c.free = slot;
+}
 
 Ref::Ref() = default;
 

@@ -3,6 +3,7 @@
 // reference owned by its creator; autorelease() hands that reference to the pool,
 // which drops it at the end of the current frame (Director::mainLoop).
 #include <cassert>
+#include <cstddef>
 
 namespace eng {
 
@@ -28,6 +29,14 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_refCount; }
 
+    // Engine objects come from size-class slabs, so that objects made one after the
+    // other (a sprite, its actions) lie side by side and a frame walks memory in
+    // order. Freed slots are reused by the next object of the same size class; the
+    // slabs are never handed back. Sanitizer builds use the plain heap, so ASan still
+    // sees every use after free and every overrun.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
 private:
     unsigned m_refCount = 1;
 };
@@ -43,9 +52,9 @@ template <class T, class... A> T* createZeroFilled(A&&... args);
 #include <utility>
 namespace eng {
 template <class T, class... A> T* createZeroFilled(A&&... args) {
-    void* mem = ::operator new(sizeof(T));
+    void* mem = T::operator new(sizeof(T));
     std::memset(mem, 0, sizeof(T));
-    T* obj = new (mem) T();
+    T* obj = ::new (mem) T();
     if (obj->init(std::forward<A>(args)...)) {
         obj->autorelease();
         return obj;

@@ -53,6 +53,10 @@ private:
     // What a tick reads of a timer that is not due comes first, in one cache line;
     // `paused` mirrors the target's flag so the tick reads nothing else.
     struct Timer {
+        // From the engine's slabs (as Ref objects are): the timers made one after the
+        // other lie side by side, and a tick walks them in order.
+        static void* operator new(std::size_t size) { return Ref::operator new(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { Ref::operator delete(p, size); }
         bool removed = false, paused = false, useDelay = false;
         float interval = 0, delay = 0;
         double elapsed = 0;
