@@ -56,8 +56,9 @@ TEST(RecordingLimit, AudioKeepsTheLastCallsUpToItsLimit) {
     auto* a = eng::AudioEngine::getInstance();
     a->reset();
     a->setRecordLimit(10);
+    // Appended, not "e" + ...: g++ 12 warns falsely (-Wrestrict) on a literal before a temporary.
     for (int i = 0; i < 25; ++i)
-        a->playEffect("e" + std::to_string(i) + ".mp3");
+        a->playEffect(std::string("e").append(std::to_string(i)).append(".mp3"));
     ASSERT_EQ(a->calls().size(), 10u);
     EXPECT_EQ(a->calls().front().file, "e15.mp3");
     EXPECT_EQ(a->calls().back().file, "e24.mp3");
@@ -91,7 +92,7 @@ TEST(RecordingLimit, JavaCallsAndMessageBoxesAreBoundedToo) {
     const size_t before = eng::MessageBox::recordLimit();
     eng::MessageBox::setRecordLimit(2);
     for (int i = 0; i < 5; ++i)
-        eng::MessageBox::show("t" + std::to_string(i), "title");
+        eng::MessageBox::show(std::string("t").append(std::to_string(i)), "title");
     ASSERT_EQ(eng::MessageBox::shown().size(), 2u);
     EXPECT_EQ(eng::MessageBox::shown().front().text, "t3");
     EXPECT_EQ(eng::MessageBox::dropped(), 3u);
