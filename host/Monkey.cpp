@@ -210,10 +210,10 @@ private:
             fclose(f);
         }
         const eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
-        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident, %zu textures of %zu MB\n",
+        fprintf(stderr, "monkey: %llu of %llu events, frame %lu, on %s, %ld MB resident, %zu textures of %zu MB, %zu live objects\n",
                 (unsigned long long)events, (unsigned long long)m_opt.events, m_s.frame(),
                 m_screen.empty() ? "(none)" : m_screen.c_str(), residentPages * (sysconf(_SC_PAGESIZE) / 1024) / 1024,
-                textures ? textures->count() : 0, textures ? textures->bytes() >> 20 : 0);
+                textures ? textures->count() : 0, textures ? textures->bytes() >> 20 : 0, eng::Ref::liveCount());
     }
 
     eng::Vec2 randomPoint() { return {m_rng.unit() * kW, m_rng.unit() * kH}; }

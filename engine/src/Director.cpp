@@ -67,7 +67,12 @@ void Director::replaceScene(Scene* s) {
         return;
     }
     s->retain();
-    if (m_next) m_next->release();
+    if (m_next) {
+        // The pending scene never runs: its nodes' actions and timers, started while it was
+        // built, hold those nodes (and their pictures) until cleaned up.
+        if (m_next != s && m_next != m_running && m_next != m_outgoing) m_next->cleanup();
+        m_next->release();
+    }
     m_next = s;
     m_nextTransitionDuration = 0;
     m_nextTransitionBackwards = false;

@@ -50,6 +50,9 @@ Slabs& slabs() {
 
 std::size_t classIndex(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
+// Touched by the game thread only.
+std::size_t g_live = 0;
+
 } // namespace
 
 void* Ref::operator new(std::size_t size) {
@@ -85,9 +88,11 @@ void Ref::operator delete(void* p, std::size_t size) noexcept {
     c.free = slot;
 }
 
-Ref::Ref() = default;
+Ref::Ref() { ++g_live; }
 
-Ref::~Ref() = default;
+Ref::~Ref() { --g_live; }
+
+size_t Ref::liveCount() { return g_live; }
 
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().add(this);

@@ -1,8 +1,11 @@
 // The frame loop: deferred scene changes, the page turn, teardown without leaks,
 // the back key and notifications.
+#include <algorithm>
 #include <functional>
 
 #include "CoreTestSupport.h"
+#include "engine/Action.h"
+#include "engine/ActionInterval.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -68,6 +71,59 @@ TEST_F(DirectorTest, TwoReplacesInOneFrameLeaveTheLastAndFreeTheFirst) {
     frame();
     EXPECT_EQ(log, (std::vector<std::string>{"c:enter", "c:finish"}));
     EXPECT_EQ(TrackedScene::live(), 1);
+}
+
+// A scene built and then dropped for another before it ever ran: the actions and timers
+// its nodes started while being built must not keep those nodes alive.
+TEST_F(DirectorTest, ADroppedPendingSceneIsFreedWithItsNodes) {
+    using Sprite = Counted<eng::Sprite>;
+    struct Ticker : Counted<eng::Node> {
+        void tick(float) {}
+    };
+    Sprite::live() = 0;
+    Counted<eng::Node>::live() = 0;
+    const size_t before = eng::Ref::liveCount();
+    for (int i = 0; i < 20; ++i) {
+        TrackedScene* dropped = tracked("dropped");
+        auto* s = eng::createZeroFilled<Sprite>();
+        dropped->addChild(s);
+        s->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::ScaleTo::create(0.5f, 2), eng::ScaleTo::create(0.5f, 1)})));
+        auto* t = eng::createZeroFilled<Ticker>();
+        dropped->addChild(t);
+        t->schedule(&Ticker::tick);
+        director()->replaceScene(dropped);
+        director()->replaceScene(tracked("kept"));
+        frame();
+        frame();
+    }
+    EXPECT_EQ(Sprite::live(), 0);
+    EXPECT_EQ(Counted<eng::Node>::live(), 0);
+    EXPECT_EQ(TrackedScene::live(), 1);
+    // Only the running scene's worth of objects remains: nothing per dropped scene.
+    EXPECT_LE(eng::Ref::liveCount(), before + 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "dropped:enter"), 0);
+}
+
+// Asking for the scene that is already pending, or for the running one, cleans nothing up.
+TEST_F(DirectorTest, ReplacingWithThePendingOrRunningSceneKeepsItsActions) {
+    auto* s = eng::createZeroFilled<eng::Sprite>();
+    scene->addChild(s);
+    s->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+    director()->replaceScene(scene);
+    director()->replaceScene(scene);
+    frame();
+    EXPECT_EQ(director()->getRunningScene(), scene);
+    EXPECT_EQ(s->getNumberOfRunningActions(), 1u);
+    TrackedScene* b = tracked("b");
+    auto* bs = eng::createZeroFilled<eng::Sprite>();
+    b->addChild(bs);
+    bs->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+    director()->replaceScene(b);
+    director()->replaceScene(b);
+    frame();
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_EQ(bs->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(DirectorTest, OldSceneStaysValidInsideTheCallbackThatReplacedIt) {

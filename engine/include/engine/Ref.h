@@ -28,6 +28,8 @@ public:
     // Queues one release for the end of the frame; returns this for chaining.
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_refCount; }
+    // Engine objects alive right now (created and not yet deleted), for leak checks.
+    static size_t liveCount();
 
     // Engine objects come from size-class slabs, so that objects made one after the
     // other (a sprite, its actions) lie side by side and a frame walks memory in
