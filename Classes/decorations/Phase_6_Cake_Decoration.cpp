@@ -196,11 +196,11 @@ void Phase_6_Cake_Decoration::buildChooserPopups() {
     eng::Vec2* positions[] = {garlandPositions, lowerIcingPositions, upperIcingPositions,
                               fruitPositions,   topperPositions,     platePositions};
     for (int step : CakeDesigns::kBuildOrder) {
-        const CakeDesigns::Popup& spec = CakeDesigns::kPopups[step];
+        const CakeDesigns::Popup& popupDef = CakeDesigns::kPopups[step];
         eng::Layer* popup = eng::Layer::create();
         popup->setPosition(384 * sx, 512 * sy);
         popup->setScale(0);
-        popup->setAnchorPoint(spec.anchor);
+        popup->setAnchorPoint(popupDef.anchor);
         addChild(popup, 5);
         *popups[step] = popup;
 
@@ -217,16 +217,16 @@ void Phase_6_Cake_Decoration::buildChooserPopups() {
         popup->addChild(close);
         *closes[step] = close;
 
-        for (int d = 1; d <= spec.designs; ++d) {
-            positions[step][d - 1] = spec.positions[d - 1];
+        for (int d = 1; d <= popupDef.designs; ++d) {
+            positions[step][d - 1] = popupDef.positions[d - 1];
             char name[40];
-            std::snprintf(name, sizeof name, spec.thumbnail, d);
+            std::snprintf(name, sizeof name, popupDef.thumbnail, d);
             eng::Sprite* item = eng::Sprite::create(name);
-            item->setPosition(spec.positions[d - 1].x * sx, spec.positions[d - 1].y * sy);
+            item->setPosition(popupDef.positions[d - 1].x * sx, popupDef.positions[d - 1].y * sy);
             item->setScaleX(sx);
             item->setScaleY(sy);
             items[step][d - 1] = item;
-            popup->addChild(item, spec.thumbnailZ);
+            popup->addChild(item, popupDef.thumbnailZ);
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "shell/SettingPanel.h"
 
 // The six levels differ only in these values.
-struct Find_the_objects::LevelSpec {
+struct Find_the_objects::LevelTable {
     int level;
     int (*slots)[2];
     float coverScale;
@@ -117,29 +117,29 @@ void Find_the_objects::layer4_init() { buildLevel({4, array_point4, 0.8f, 1.f, 1
 void Find_the_objects::layer5_init() { buildLevel({5, array_point5, 0.8f, 1.f, 0.8f, 0.8f, "Layer5===="}); }
 void Find_the_objects::layer6_init() { buildLevel({6, array_point6, 0.8f, 1.f, 0.8f, 0.8f, "Layer6===="}); }
 
-void Find_the_objects::buildLevel(const LevelSpec& spec) {
-    const int n = cardsOnLevel(spec.level);
+void Find_the_objects::buildLevel(const LevelTable& table) {
+    const int n = cardsOnLevel(table.level);
     const int half = n / 2;
-    const int at = spec.level - 1;
+    const int at = table.level - 1;
     const float sx = POSX(), sy = POSY(), avg = POSAVG();
     eng::Log& log = eng::Log::instance();
 
     level_flags[at] = 1;
-    log.debug("%s", spec.logLine);
+    log.debug("%s", table.logLine);
 
     // Window-sized at the origin, so its coordinates are this layer's; it grows about its centre.
     eng::Layer* board = eng::Layer::create();
     card_layers[at] = board;
     addChild(board, 3);
-    board->setScale(spec.layerStartScale);
-    cover_scale = spec.coverScale;
+    board->setScale(table.layerStartScale);
+    cover_scale = table.coverScale;
 
     label_frames[at] = eng::Sprite::create("FindObj_Wood-Frame.png");
     label_frames[at]->setScale(avg);
     label_frames[at]->setPosition(687 * sx, 964 * sy);
     addChild(label_frames[at], 7);
     char text[8];
-    std::snprintf(text, sizeof text, "%d/6", spec.level);
+    std::snprintf(text, sizeof text, "%d/6", table.level);
     level_label = eng::Label::create(text, "Arial", 60);
     level_label->setPosition(667 * sx, 961 * sy);
     level_label->setColor(eng::Color3B(255, 255, 255));
@@ -160,7 +160,7 @@ void Find_the_objects::buildLevel(const LevelSpec& spec) {
         char file[32];
         std::snprintf(file, sizeof file, kCardPicture, k < half ? k + 1 : k - half + 1);
         cards[k] = eng::Sprite::create(file);
-        const float start = k < half ? spec.lowCardScale : spec.highCardScale;
+        const float start = k < half ? table.lowCardScale : table.highCardScale;
         cards[k]->setScaleX(start * sx);
         cards[k]->setScaleY(start * sy);
         cards[k]->setTag(k);
@@ -172,7 +172,7 @@ void Find_the_objects::buildLevel(const LevelSpec& spec) {
     shuffleSlots(n);
     for (int k = 0; k < n; ++k) {
         // Slot numbers are 1-based; slot 1 is the table's first entry.
-        const int* slot = spec.slots[card_slots[k] - 1];
+        const int* slot = table.slots[card_slots[k] - 1];
         const eng::Vec2 p(float(slot[0]) * sx, float(slot[1]) * sy);
         cards[k]->setPosition(p);
         covers[k]->setPosition(p);
@@ -180,7 +180,7 @@ void Find_the_objects::buildLevel(const LevelSpec& spec) {
     }
 
     board->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f), eng::ScaleTo::create(1.0f, 1.f, 1.f)}));
-    if (spec.level <= 2) {
+    if (table.level <= 2) {
         const eng::Vec2 a = covers[1]->getAnchorPoint();
         log.debug("%f , %f", double(a.x), double(a.y));
     }

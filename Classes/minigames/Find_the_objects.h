@@ -88,8 +88,8 @@ public:
     eng::Label* level_label;
 
 private:
-    struct LevelSpec;
-    void buildLevel(const LevelSpec& spec);
+    struct LevelTable;
+    void buildLevel(const LevelTable& table);
     void shuffleSlots(int n);
     // The built level (1 to 6), or 0 when this scene built none.
     int builtLevel() const;
