@@ -19,10 +19,10 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "shell/CharacterFace.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
 #include "shell/view_selection.h"
-#include "studio/CharacterFace.h"
 #include "studio/Dressup_paging.h"
 #include "studio/OutfitPopup.h"
 
@@ -582,42 +582,13 @@ void DressUp::closeBtn() {
 
 // --- face ------------------------------------------------------------------------
 
-void DressUp::LiveExpression(float) {
-    if (!expressionReady) return;
-    switch (pickIdleExpression()) {
-    case 0:
-        Happy_Expression_Left();
-        break;
-    case 1:
-        Happy_Expression_Right();
-        break;
-    default:
-        Normal_Expression();
-        break;
-    }
-}
+void DressUp::LiveExpression(float) { nextIdleExpression(*this); }
 
-void DressUp::Happy_Expression_Left() {
-    expressionReady = false;
-    runIrisGlance(irisA, irisB, -3.f * POSX());
-    // The timer is already scheduled, so this only sets its interval to 0: from the
-    // first expression on the driver runs every frame and waits for ResetToNormal.
-    scheduleOnce(&DressUp::LiveExpression, 2.0f);
-    scheduleOnce(&DressUp::ResetToNormal, 1.8f);
-}
+void DressUp::Happy_Expression_Left() { playIdleExpression(*this, irisA, irisB, -3.f * POSX()); }
 
-void DressUp::Happy_Expression_Right() {
-    expressionReady = false;
-    runIrisGlance(irisA, irisB, 3.f * POSX());
-    scheduleOnce(&DressUp::LiveExpression, 2.0f);
-    scheduleOnce(&DressUp::ResetToNormal, 1.8f);
-}
+void DressUp::Happy_Expression_Right() { playIdleExpression(*this, irisA, irisB, 3.f * POSX()); }
 
-void DressUp::Normal_Expression() {
-    expressionReady = false;
-    scheduleOnce(&DressUp::LiveExpression, 2.0f);
-    scheduleOnce(&DressUp::ResetToNormal, 1.8f);
-}
+void DressUp::Normal_Expression() { playIdleExpression(*this, nullptr, nullptr, 0.f); }
 
 void DressUp::ResetToNormal(float) { expressionReady = true; }
 

@@ -20,11 +20,11 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "shell/CharacterFace.h"
 #include "shell/ParticleSetup.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
 #include "shell/view_selection.h"
-#include "studio/CharacterFace.h"
 #include "studio/MakeupColourPanels.h"
 
 namespace {
@@ -366,41 +366,13 @@ void MakeupView::hairChosenFeedback(eng::Sprite* hair) {
 
 // --- face ------------------------------------------------------------------------
 
-void MakeupView::LiveExpression(float) {
-    if (!expressionReady) return;
-    switch (pickIdleExpression()) {
-    case 0:
-        Happy_Expression_Left();
-        break;
-    case 1:
-        Happy_Expression_Right();
-        break;
-    default:
-        Normal_Expression();
-        break;
-    }
-}
+void MakeupView::LiveExpression(float) { nextIdleExpression(*this); }
 
-void MakeupView::Happy_Expression_Left() {
-    expressionReady = false;
-    runIrisGlance(irisA, irisB, -9.f * POSX());
-    // Only sets the running timer's interval to 0 (see DressUp::Happy_Expression_Left).
-    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
-    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
-}
+void MakeupView::Happy_Expression_Left() { playIdleExpression(*this, irisA, irisB, -9.f * POSX()); }
 
-void MakeupView::Happy_Expression_Right() {
-    expressionReady = false;
-    runIrisGlance(irisA, irisB, 9.f * POSX());
-    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
-    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
-}
+void MakeupView::Happy_Expression_Right() { playIdleExpression(*this, irisA, irisB, 9.f * POSX()); }
 
-void MakeupView::Normal_Expression() {
-    expressionReady = false;
-    scheduleOnce(&MakeupView::LiveExpression, 2.0f);
-    scheduleOnce(&MakeupView::ResetToNormal, 1.8f);
-}
+void MakeupView::Normal_Expression() { playIdleExpression(*this, nullptr, nullptr, 0.f); }
 
 void MakeupView::ResetToNormal(float) { expressionReady = true; }
 

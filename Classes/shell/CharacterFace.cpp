@@ -1,4 +1,4 @@
-#include "studio/CharacterFace.h"
+#include "shell/CharacterFace.h"
 
 #include "engine/ActionInterval.h"
 #include "engine/Node.h"
