@@ -124,6 +124,16 @@ void phase7_SpaView::setOverlayFromProgress(eng::Sprite* overlay) {
     overlay->setOpacity(uint8_t(clamped));
 }
 
+bool phase7_SpaView::brushHeld(int k) {
+    const Kit kit = spaKit(*this, k);
+    return kit.maskState == kit.maskCode;
+}
+
+bool phase7_SpaView::showerHeld(int k) {
+    const Kit kit = spaKit(*this, k);
+    return kit.washState == kit.washCode;
+}
+
 void phase7_SpaView::pickBrush(int k) {
     Kit kit = spaKit(*this, k);
     playEffect("tap button.mp3");

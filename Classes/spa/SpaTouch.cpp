@@ -7,6 +7,8 @@
 
 namespace {
 void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file); }
+// The mask kit of page 1, 2 or 4.
+int kitOfPage(int page) { return page == 4 ? 2 : page - 1; }
 } // namespace
 
 eng::Touch* phase7_SpaView::followedTouch(const eng::TouchSet& touches) const {
@@ -114,32 +116,23 @@ void phase7_SpaView::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
     if (!storeTouch(followedTouch(touches))) return;
     switch (pageno) {
     case 1:
-    case 2: {
-        const int kit = pageno - 1;
-        const int mask = kit == 0 ? mask1State : mask2State;
-        const int wash = kit == 0 ? wash1State : wash2State;
-        if (mask == 101 + 100 * kit)
+    case 2:
+    case 4: {
+        const int kit = kitOfPage(pageno);
+        if (brushHeld(kit))
             brushMove(kit);
-        else if (wash == 102 + 100 * kit)
+        else if (showerHeld(kit))
             showerMove(kit);
+        else if (pageno == 4 && cucumberAState == 402)
+            sliceMove(0);
+        else if (pageno == 4 && cucumberBState == 403)
+            sliceMove(1);
         else if (towelState == 800)
             towel_action();
         break;
     }
     case 3:
         pageThreeMove();
-        break;
-    case 4:
-        if (mask3State == 400)
-            brushMove(2);
-        else if (wash3State == 401)
-            showerMove(2);
-        else if (cucumberAState == 402)
-            sliceMove(0);
-        else if (cucumberBState == 403)
-            sliceMove(1);
-        else if (towelState == 800)
-            towel_action();
         break;
     case 5:
         pageFiveMove();
@@ -166,28 +159,21 @@ void phase7_SpaView::endTouch() {
     if (towelState == 800) towelRelease();
     switch (pageno) {
     case 1:
-    case 2: {
-        const int kit = pageno - 1;
-        const int mask = kit == 0 ? mask1State : mask2State;
-        const int wash = kit == 0 ? wash1State : wash2State;
-        if (mask == 101 + 100 * kit)
+    case 2:
+    case 4: {
+        const int kit = kitOfPage(pageno);
+        if (brushHeld(kit))
             brushRelease(kit);
-        else if (wash == 102 + 100 * kit)
+        else if (showerHeld(kit))
             showerRelease(kit);
+        else if (pageno == 4 && cucumberAState == 402)
+            sliceDrop(0);
+        else if (pageno == 4 && cucumberBState == 403)
+            sliceDrop(1);
         break;
     }
     case 3:
         pageThreeEnd();
-        break;
-    case 4:
-        if (mask3State == 400)
-            brushRelease(2);
-        else if (wash3State == 401)
-            showerRelease(2);
-        else if (cucumberAState == 402)
-            sliceDrop(0);
-        else if (cucumberBState == 403)
-            sliceDrop(1);
         break;
     case 5:
         pageFiveEnd();

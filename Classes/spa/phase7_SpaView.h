@@ -147,6 +147,9 @@ private:
     void pickSlice(int& state, int code);
 
     // --- masks and washes (SpaMasks.cpp); kit 0 blue (page 1), 1 green (page 2), 2 pink (page 4) ---
+    // Whether the finger holds the kit's brush / shower (its state is at the pick code).
+    bool brushHeld(int kit);
+    bool showerHeld(int kit);
     void brushMove(int kit);
     void brushRelease(int kit);
     void showerMove(int kit);
