@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "shell/ActivityFrame.h"
 #include "shell/CharacterFace.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
@@ -480,14 +481,7 @@ void DressUp::checkComplete(float) {
         if (!complete_dressup[i]) return;
     // Only the dress mark is cleared, so choosing a dress again completes again.
     complete_dressup[0] = false;
-    if (Dressup_setting) {
-        const float sx = POSX(), sy = POSY();
-        Dressup_setting->panelState = 1;
-        Dressup_setting->Setting();
-        if (Dressup_setting->menuItem)
-            Dressup_setting->menuItem->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                {eng::ScaleTo::create(0.2f, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.2f, sx, sy)})));
-    }
+    ActivityFrame::runCompletionStep(Dressup_setting);
     eng::UserDefault::getInstance()->setBoolForKey("level5_view", true);
     eng::UserDefault::getInstance()->flush();
     unschedule(&DressUp::checkComplete);

@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "shell/ActivityFrame.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
 
@@ -294,14 +295,7 @@ void MakeupView::checkComplete(float) {
     if (!(hairDone && eyeLashDone && lipsDone && blushDone && eyeShadowDone && earringDone && eyeColourDone)) return;
     // Only the hair mark is cleared, so a new back hair completes the scene again.
     hairDone = false;
-    if (Makeup_setting) {
-        const float sx = POSX(), sy = POSY();
-        Makeup_setting->panelState = 1;
-        Makeup_setting->Setting();
-        if (Makeup_setting->menuItem)
-            Makeup_setting->menuItem->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                {eng::ScaleTo::create(0.2f, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.2f, sx, sy)})));
-    }
+    ActivityFrame::runCompletionStep(Makeup_setting);
     eng::UserDefault::getInstance()->setBoolForKey("level3_view", true);
     eng::UserDefault::getInstance()->flush();
     unschedule(&MakeupView::checkComplete);
