@@ -135,41 +135,30 @@ bool DressUp::init() {
     engLog("Character_Selected=%d", Character_Selected);
 
     const DefaultOutfit& outfit = defaultOutfit();
+    // A piece chosen on an earlier visit (1..last) is shown in place of the default
+    // picture; gives its number, 0 when none was.
+    auto wearChosen = [](eng::Sprite* piece, const char* pattern, int value, int last) {
+        const int n = chosen(value, last);
+        if (n) {
+            piece->setVisible(true);
+            piece->setTexture(numbered(pattern, n));
+        }
+        return n;
+    };
     backHairSprite = sprite(numbered("Hair_%d.png", outfit.backHair), at(358, 885), 10);
-    if (int n = chosen(hair_no, 50)) {
-        backHairSprite->setVisible(true);
-        backHairSprite->setTexture(numbered("Hair_%d.png", n));
-    }
+    wearChosen(backHairSprite, "Hair_%d.png", hair_no, 50);
     frontHairSprite = sprite(numbered("Hair_Cut_%d.png", outfit.frontHair), at(358, 885), 10);
-    if (int n = chosen(haircut_no, 50)) {
-        frontHairSprite->setVisible(true);
-        frontHairSprite->setTexture(numbered("Hair_Cut_%d.png", n));
-    }
+    wearChosen(frontHairSprite, "Hair_Cut_%d.png", haircut_no, 50);
     topSprite = sprite(numbered("DressUp_top_ (%d).png", outfit.top), at(374, 748), 3);
     topSprite->setVisible(false);
-    if (int n = chosen(Top_var, 10)) {
-        topSprite->setVisible(true);
-        topSprite->setTexture(numbered("DressUp_top_ (%d).png", n));
-        preValue[2] = n;
-    }
+    if (int n = wearChosen(topSprite, "DressUp_top_ (%d).png", Top_var, 10)) preValue[2] = n;
     dressSprite = sprite(numbered("DressUp_dress_ (%d).png", outfit.dress), at(359, 543), 4);
-    if (int n = chosen(Dress_var, 10)) {
-        dressSprite->setVisible(true);
-        dressSprite->setTexture(numbered("DressUp_dress_ (%d).png", n));
-        preValue[1] = n;
-    }
+    if (int n = wearChosen(dressSprite, "DressUp_dress_ (%d).png", Dress_var, 10)) preValue[1] = n;
     bottomSprite = sprite(numbered("DressUp_bottom_ (%d).png", outfit.bottom), at(325, 508), 3);
     bottomSprite->setVisible(false);
-    if (int n = chosen(Bottom_var, 10)) {
-        bottomSprite->setVisible(true);
-        bottomSprite->setTexture(numbered("DressUp_bottom_ (%d).png", n));
-        preValue[3] = n;
-    }
+    if (int n = wearChosen(bottomSprite, "DressUp_bottom_ (%d).png", Bottom_var, 10)) preValue[3] = n;
     shoesSprite = sprite(numbered("DressUp_shoes_ (%d).png", outfit.shoes), at(375, 238), 3);
-    if (int n = chosen(Shoes_var, 20)) {
-        shoesSprite->setVisible(true);
-        shoesSprite->setTexture(numbered("DressUp_shoes_ (%d).png", n));
-    }
+    wearChosen(shoesSprite, "DressUp_shoes_ (%d).png", Shoes_var, 20);
 
     wingsSprite = sprite("DressUp1_wings_1.png", at(373, 735), 2);
     wingsSprite->setVisible(false);
