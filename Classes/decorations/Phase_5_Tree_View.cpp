@@ -25,11 +25,7 @@ bool Phase_5_Tree_View::init() {
     setKeypadEnabled(true);
     demoClass::setMultiTouchOn(true);
     isSpawnLocked = false;
-    selectedTag = 0;
-    touchMode = 1;
     deleteMode = 0;
-    liveCount = 0;
-    nextTag = 1;
     spawnCount = 0;
     const float sx = POSX(), sy = POSY(), avg = POSAVG();
     PlacedObjectRules rules;
@@ -37,7 +33,7 @@ bool Phase_5_Tree_View::init() {
     rules.dragZ = 501;
     rules.pinchMin = 0.5f;
     rules.pinchMax = 2.0f;
-    setPlacedObjectRules(rules);
+    startPlacing(rules);
 
     TreeView_particleViewComplete = ParticleSetup::create();
     addChild(TreeView_particleViewComplete, 500);

@@ -47,10 +47,6 @@ Phase_6_Cake_Decoration::Chooser Phase_6_Cake_Decoration::chooser(int step) cons
 bool Phase_6_Cake_Decoration::init() {
     if (!eng::Layer::init()) return false;
     cakeNumber = 1;
-    selectedTag = 0;
-    touchMode = 1;
-    nextTag = 1;
-    liveCount = 0;
     praiseCount = 0;
     lastPart = 0;
     const float sx = POSX(), sy = POSY(), avg = POSAVG();
@@ -62,7 +58,7 @@ bool Phase_6_Cake_Decoration::init() {
     rules.badgeScale = avg * 0.8f;
     rules.badgeInset = eng::Vec2(100 * sx, 40 * sy);
     rules.logMoves = true;
-    setPlacedObjectRules(rules);
+    startPlacing(rules);
 
     demoClass::setMultiTouchOn(true);
     setKeypadEnabled(true);

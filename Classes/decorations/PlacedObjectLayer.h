@@ -65,7 +65,15 @@ public:
     eng::Sprite* deleteButton;
 
 protected:
-    void setPlacedObjectRules(const PlacedObjectRules& rules) { m_rules = rules; }
+    // The scene's start: no object placed yet (tags from 1, none picked, one finger)
+    // and the scene's rules.
+    void startPlacing(const PlacedObjectRules& rules) {
+        nextTag = 1;
+        selectedTag = 0;
+        touchMode = 1;
+        liveCount = 0;
+        m_rules = rules;
+    }
 
     // A new object of `image` at design (390, 600), with its hidden badge; ends delete mode.
     eng::Sprite* spawnPlacedObject(const std::string& image);
