@@ -2,52 +2,22 @@
 // The tree and cake decorations in a fresh host session, driven through the real touch
 // path. Both layers are drawn at 1.1 x 0.85 about the window centre: a point of the
 // layer goes through that transform to the window, where the finger touches.
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "decorations/Phase_5_Tree_View.h"
 #include "decorations/Phase_6_Cake_Decoration.h"
 #include "decorations/Tree_view_Level_Screen.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/UserDefault.h"
 
-class DecorationsTest : public ::testing::Test {
+class DecorationsTest : public GameSceneTest {
 protected:
-    void SetUp() override {
-        session = std::make_unique<host::HostSession>();
-        session->surface();
-        session->tick();
-    }
-    void TearDown() override { session.reset(); }
-
-    template <class T> static T* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
-    template <class T> T* open() {
-        eng::Director::getInstance()->replaceScene(T::scene());
-        session->tick();
-        T* layer = running<T>();
-        EXPECT_NE(layer, nullptr);
-        return layer;
-    }
     // The tree decoration on `tree`, with its strip slid in.
     Phase_5_Tree_View* openTree(int tree = 1) {
         Running_View = 3;
@@ -64,24 +34,6 @@ protected:
         return c;
     }
 
-    // Layer points to the window and touches there.
-    static eng::Vec2 toWindow(const eng::Node* layer, eng::Vec2 p) { return layer->convertToWorldSpace(p); }
-    void down(const eng::Node* layer, eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = toWindow(layer, p);
-        session->down(id, w.x, w.y);
-    }
-    void move(const eng::Node* layer, eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = toWindow(layer, p);
-        session->move(id, w.x, w.y);
-    }
-    void up(const eng::Node* layer, eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = toWindow(layer, p);
-        session->up(id, w.x, w.y);
-    }
-    void tap(const eng::Node* layer, eng::Vec2 p) {
-        const eng::Vec2 w = toWindow(layer, p);
-        session->tap(w.x, w.y);
-    }
     // One finger from a to b (layer points), a frame per step, then lifted.
     void drag(const eng::Node* layer, eng::Vec2 a, eng::Vec2 b, int steps = 4) {
         down(layer, a);
@@ -94,14 +46,6 @@ protected:
         up(layer, b);
         session->tick();
     }
-    // The centre of a node as drawn, in window coordinates.
-    static eng::Vec2 drawnCentre(const eng::Node* n) {
-        const eng::Rect box = host::HostSession::worldBox(n);
-        return eng::Vec2(box.getMidX(), box.getMidY());
-    }
-    void tapWindow(eng::Vec2 w) { session->tap(w.x, w.y); }
-    void tapCentre(const eng::Node* n) { tapWindow(drawnCentre(n)); }
-
     // The tree's strip item n after the slide-in.
     void tapOrnament(Phase_5_Tree_View* tree, int n) { tapCentre(tree->ornamentItems[n - 1]); }
 
@@ -132,26 +76,11 @@ protected:
         session->wait(2.0f);
     }
 
-    size_t audioMark() const { return eng::AudioEngine::getInstance()->calls().size(); }
-    size_t played(const std::string& file, size_t from = 0) const {
-        size_t n = 0;
-        const auto& calls = eng::AudioEngine::getInstance()->calls();
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].call == "playEffect" && calls[i].file == file) ++n;
-        return n;
-    }
     static size_t logLinesWith(const std::string& text) {
         size_t n = 0;
         for (const std::string& l : eng::Log::instance().lines())
             if (l.find(text) != std::string::npos) ++n;
         return n;
     }
-    static bool stored(const std::string& key) { return eng::UserDefault::getInstance()->getBoolForKey(key, false); }
-    static std::string image(const eng::Node* n) {
-        auto* s = dynamic_cast<const eng::Sprite*>(n);
-        return s ? s->getImageFile() : std::string();
-    }
     static eng::Node* badgeOf(const eng::Node* object) { return object ? object->getChildByTag(1) : nullptr; }
-
-    std::unique_ptr<host::HostSession> session;
 };

@@ -3,14 +3,10 @@
 // below is in the spa layer's own coordinates (the design positions of the scene);
 // the layer is drawn at 1.1 x 0.85 around the window centre, so each touch goes
 // through its transform to the window and back, as a finger's would.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "shell/PagedScrollLayer.h"
@@ -36,47 +32,29 @@ inline eng::Vec2 onPimple(eng::Vec2 p) { return eng::Vec2(p.x + 100, p.y - 100);
 inline eng::Vec2 onHair(eng::Vec2 p) { return eng::Vec2(p.x + 115, p.y - 50); }
 } // namespace spaui
 
-class SpaTest : public ::testing::Test {
+class SpaTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        session = std::make_unique<host::HostSession>();
-        session->surface();
-        session->tick();
+        GameSceneTest::SetUp();
         Running_View = 4;
         spa = openSpa();
     }
-    void TearDown() override { session.reset(); }
 
-    template <class T> static T* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
-    phase7_SpaView* openSpa() {
-        eng::Director::getInstance()->replaceScene(phase7_SpaView::scene());
-        session->tick();
-        phase7_SpaView* layer = running<phase7_SpaView>();
-        EXPECT_NE(layer, nullptr);
-        return layer;
-    }
+    phase7_SpaView* openSpa() { return open<phase7_SpaView>(); }
 
-    eng::Vec2 world(eng::Vec2 p) const { return spa->convertToWorldSpace(p); }
+    // Touches on the spa layer, each followed by one frame.
+    eng::Vec2 world(eng::Vec2 p) const { return toWindow(spa, p); }
     void down(eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = world(p);
-        session->down(id, w.x, w.y);
+        GameSceneTest::down(spa, p, id);
         session->tick();
     }
     // One move event and one frame; the same point twice still counts as a move.
     void move(eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = world(p);
-        session->move(id, w.x, w.y);
+        GameSceneTest::move(spa, p, id);
         session->tick();
     }
     void up(eng::Vec2 p, int id = 0) {
-        const eng::Vec2 w = world(p);
-        session->up(id, w.x, w.y);
+        GameSceneTest::up(spa, p, id);
         session->tick();
     }
     // Picks at `from`, makes `moves` moves rocking one unit around `at`, lifts there.
@@ -129,19 +107,6 @@ protected:
         session->wait(1.0f);
     }
 
-    size_t audioMark() const { return eng::AudioEngine::getInstance()->calls().size(); }
-    // playEffect files since `from`.
-    std::vector<std::string> effectsSince(size_t from = 0) const {
-        std::vector<std::string> out;
-        const auto& calls = eng::AudioEngine::getInstance()->calls();
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].call == "playEffect") out.push_back(calls[i].file);
-        return out;
-    }
-    size_t played(const std::string& file, size_t from = 0) const {
-        auto e = effectsSince(from);
-        return size_t(std::count(e.begin(), e.end(), file));
-    }
     size_t stops(size_t from = 0) const {
         size_t n = 0;
         const auto& calls = eng::AudioEngine::getInstance()->calls();
@@ -149,10 +114,8 @@ protected:
             if (calls[i].call == "stopAllEffects") ++n;
         return n;
     }
-    static bool stored(const std::string& key) { return eng::UserDefault::getInstance()->getBoolForKey(key, false); }
     static bool parked(const eng::Node* n) { return n->getPositionX() >= 50000.f; }
     int opacity(const eng::Node* n) const { return int(n->getOpacity()); }
 
-    std::unique_ptr<host::HostSession> session;
     phase7_SpaView* spa = nullptr;
 };
