@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "shell/ActivityFrame.h"
 #include "shell/PagedScrollLayer.h"
-#include "shell/view_selection.h"
 
 Tree_view_Level_Screen* Tree_view_Level_Screen::create() { return eng::createZeroFilled<Tree_view_Level_Screen>(); }
 
@@ -132,9 +131,7 @@ void Tree_view_Level_Screen::changeTouch(float) { setTouchEnabled(true); }
 void Tree_view_Level_Screen::menu_action(eng::Ref* sender) {
     auto* item = dynamic_cast<eng::Node*>(sender);
     engLog("Log==%d", item ? item->getTag() : -1);
-    eng::AudioEngine::getInstance()->stopAllEffects();
-    eng::AudioEngine::getInstance()->playEffect("other button.mp3");
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
+    ActivityFrame::leaveByBackKey("other button.mp3");
 }
 
 void Tree_view_Level_Screen::keyBackClicked() { ActivityFrame::leaveByBackKey("Other button.mp3"); }

@@ -23,7 +23,6 @@
 #include "shell/CharacterFace.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
-#include "shell/view_selection.h"
 #include "studio/Dressup_paging.h"
 #include "studio/OutfitPopup.h"
 
@@ -478,23 +477,9 @@ void DressUp::checkComplete(float) {
 
 void DressUp::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("choose a hair style.mp3"); }
 
-void DressUp::method_level() {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->stopAllEffects();
-    audio->playEffect("other button.mp3");
-    setKeypadEnabled(false);
-    const float avg = POSAVG();
-    menuButton->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(0.04f, 0.8f * avg), eng::ScaleTo::create(0.04f, avg)}));
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
-}
+void DressUp::method_level() { ActivityFrame::leaveByMenuButton(this, menuButton, POSAVG(), POSAVG()); }
 
-void DressUp::keyBackClicked() {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->stopAllEffects();
-    audio->playEffect("other button.mp3");
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
-}
+void DressUp::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
 // --- hair strips -------------------------------------------------------------------
 

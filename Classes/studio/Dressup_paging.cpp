@@ -17,8 +17,8 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "shell/ActivityFrame.h"
 #include "shell/PagedScrollLayer.h"
-#include "shell/view_selection.h"
 
 namespace {
 
@@ -200,8 +200,5 @@ void Dressup_paging::slider_texture_wing(float) {
 void Dressup_paging::keyBackClicked() {
     // The dress-up scene gets the same key press and replaces the scene as well; two
     // replaces in one frame leave one picker (intended).
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->stopAllEffects();
-    audio->playEffect("other button.mp3");
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
+    ActivityFrame::leaveByBackKey("other button.mp3");
 }

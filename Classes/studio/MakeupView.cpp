@@ -20,11 +20,11 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "shell/ActivityFrame.h"
 #include "shell/CharacterFace.h"
 #include "shell/ParticleSetup.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
-#include "shell/view_selection.h"
 #include "studio/MakeupColourPanels.h"
 
 namespace {
@@ -233,23 +233,9 @@ void MakeupView::createScrollview() {
 
 void MakeupView::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("it's make up time.mp3"); }
 
-void MakeupView::method_level() {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->stopAllEffects();
-    audio->playEffect("other button.mp3");
-    setKeypadEnabled(false);
-    const float avg = POSAVG();
-    menuButton->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(0.04f, 0.8f * avg), eng::ScaleTo::create(0.04f, avg)}));
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
-}
+void MakeupView::method_level() { ActivityFrame::leaveByMenuButton(this, menuButton, POSAVG(), POSAVG()); }
 
-void MakeupView::keyBackClicked() {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->stopAllEffects();
-    audio->playEffect("other button.mp3");
-    eng::Director::getInstance()->replaceScene(view_selection::scene());
-}
+void MakeupView::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
 // --- touches -----------------------------------------------------------------------
 
