@@ -498,16 +498,7 @@ void DressUp::clickOnHair(eng::Ref* item) {
     hair_no = n;
     complete_dressup[4] = true;
     backHairSprite->setTexture(numbered("Hair_%d.png", n));
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("tap button.mp3");
-    audio->playEffect("1. sparkle for hair.mp3");
-    randomAppreciation();
-    hairBurst = eng::ParticleSystem::create("task_complete.plist");
-    hairBurst->setScaleX(POSX());
-    hairBurst->setScaleY(POSY());
-    addChild(hairBurst, 10000);
-    hairBurst->setPosition(backHairSprite->getPosition());
-    hairBurst->resetSystem();
+    hairChosenFeedback(backHairSprite);
 }
 
 void DressUp::clickOnHairCut(eng::Ref* item) {
@@ -517,6 +508,10 @@ void DressUp::clickOnHairCut(eng::Ref* item) {
     // The front hair does not count for the completion.
     haircut_no = n;
     frontHairSprite->setTexture(numbered("Hair_Cut_%d.png", n));
+    hairChosenFeedback(frontHairSprite);
+}
+
+void DressUp::hairChosenFeedback(eng::Sprite* hair) {
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     audio->playEffect("tap button.mp3");
     audio->playEffect("1. sparkle for hair.mp3");
@@ -525,7 +520,7 @@ void DressUp::clickOnHairCut(eng::Ref* item) {
     hairBurst->setScaleX(POSX());
     hairBurst->setScaleY(POSY());
     addChild(hairBurst, 10000);
-    hairBurst->setPosition(frontHairSprite->getPosition());
+    hairBurst->setPosition(hair->getPosition());
     hairBurst->resetSystem();
 }
 

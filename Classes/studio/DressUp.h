@@ -67,6 +67,8 @@ public:
     void allowTouch(float dt = 0);
     void clickOnHair(eng::Ref* item);
     void clickOnHairCut(eng::Ref* item);
+    // The sounds, praise and sparkle burst of a hair choice, over the hair shown.
+    void hairChosenFeedback(eng::Sprite* hair);
     void randomAppreciation();
     void closeBtn();
 
