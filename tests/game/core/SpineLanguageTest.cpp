@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GameSceneFixture.h"
 #include "HostSession.h"
 #include "core/GameState.h"
 #include "core/LanguageSelection.h"
@@ -20,14 +21,6 @@
 #include "shell/Quenlit_Vistra_Brundo_Main_Screen.h"
 
 namespace {
-
-template <class T> T* runningLayer() {
-    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-    if (!s) return nullptr;
-    for (eng::Node* n : s->getChildren())
-        if (auto* t = dynamic_cast<T*>(n)) return t;
-    return nullptr;
-}
 
 std::vector<std::string> languagesSent(host::HostSession& s) {
     std::vector<std::string> out;

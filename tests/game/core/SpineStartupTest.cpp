@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 
+#include "GameSceneFixture.h"
 #include "HostSession.h"
 #include "NativeEntry.h"
 #include "core/GameApp.h"
@@ -32,14 +33,6 @@
 #include "shell/Quenlit_Vistra_Brundo_Main_Screen.h"
 
 namespace {
-
-template <class T> T* runningLayer() {
-    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-    if (!s) return nullptr;
-    for (eng::Node* n : s->getChildren())
-        if (auto* t = dynamic_cast<T*>(n)) return t;
-    return nullptr;
-}
 
 std::vector<eng::JavaCall> callsTo(host::HostSession& s, const std::string& method) {
     std::vector<eng::JavaCall> out;

@@ -19,6 +19,15 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
+// The running scene's layer of type T, null when it has none.
+template <class T> T* runningLayer() {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    if (!s) return nullptr;
+    for (eng::Node* n : s->getChildren())
+        if (auto* t = dynamic_cast<T*>(n)) return t;
+    return nullptr;
+}
+
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,14 +37,7 @@ protected:
     }
     void TearDown() override { session.reset(); }
 
-    // The running scene's layer of type T, null when it has none.
-    template <class T> static T* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
+    template <class T> static T* running() { return runningLayer<T>(); }
     // Replaces the running scene with a new one of T and returns its layer after a frame.
     template <class T> T* open() {
         eng::Director::getInstance()->replaceScene(T::scene());
