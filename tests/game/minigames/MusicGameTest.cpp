@@ -1,39 +1,27 @@
 // The catch-the-notes game: notes, the microphone and its catcher, catches and misses,
 // the progress bar, the end of the game and the ways out.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "minigames/Music_view.h"
 #include "shell/ParticleSetup.h"
 #include "shell/view_selection.h"
 
-class MusicTest : public ::testing::Test {
+class MusicTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        session = std::make_unique<host::HostSession>();
-        session->surface();
-        session->tick();
+        GameSceneTest::SetUp();
         eng::Director::getInstance()->replaceScene(Music_view::scene());
         session->tick();
         game = running();
         ASSERT_NE(game, nullptr);
     }
-    void TearDown() override { session.reset(); }
 
-    static Music_view* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<Music_view*>(n)) return t;
-        return nullptr;
-    }
+    static Music_view* running() { return GameSceneTest::running<Music_view>(); }
     static bool inPicker() {
         eng::Scene* s = eng::Director::getInstance()->getRunningScene();
         return s && !s->getChildren().empty() && dynamic_cast<view_selection*>(s->getChildren().front());
@@ -63,17 +51,10 @@ protected:
     // Parks the held microphone far to the side, where nothing falls.
     void dodgeNotes() { slideTo(-400); }
 
-    static size_t played(const std::string& file) {
-        size_t n = 0;
-        for (const auto& c : eng::AudioEngine::getInstance()->calls())
-            if (c.call == "playEffect" && c.file == file) ++n;
-        return n;
-    }
-    static size_t praiseLines() {
+    size_t praiseLines() const {
         return played("good .mp3") + played("melodious .mp3") + played("wow.mp3") + played("you got it .mp3");
     }
 
-    std::unique_ptr<host::HostSession> session;
     Music_view* game = nullptr;
 };
 

@@ -2,14 +2,9 @@
 // The pairs game in a fresh host session, opened straight at a level with a scripted
 // shuffle. The layer is drawn at 1.1 x 0.85 around the window centre, so taps go to
 // the cards' places on screen and back through the real touch path.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "minigames/Find_the_objects.h"
@@ -17,15 +12,8 @@
 #include "shell/SettingPanel.h"
 #include "shell/view_selection.h"
 
-class PairsTest : public ::testing::Test {
+class PairsTest : public GameSceneTest {
 protected:
-    void SetUp() override {
-        session = std::make_unique<host::HostSession>();
-        session->surface();
-        session->tick();
-    }
-    void TearDown() override { session.reset(); }
-
     static int cards(int level) { return 2 * (level + 3); }
 
     // Shuffle values that keep card k on slot k + 1 (each draw picks the top entry).
@@ -34,13 +22,7 @@ protected:
             eng::Random::instance().queue(uint32_t(m - 1));
     }
 
-    static Find_the_objects* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<Find_the_objects*>(n)) return t;
-        return nullptr;
-    }
+    static Find_the_objects* running() { return GameSceneTest::running<Find_the_objects>(); }
 
     // Opens `level` with every card on its own slot (card k on slot k + 1).
     Find_the_objects* openLevel(int level, bool inOrder = true) {
@@ -75,19 +57,6 @@ protected:
             playPair(p);
     }
 
-    static size_t audioMark() { return eng::AudioEngine::getInstance()->calls().size(); }
-    static std::vector<std::string> effectsSince(size_t from) {
-        std::vector<std::string> out;
-        const auto& calls = eng::AudioEngine::getInstance()->calls();
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].call == "playEffect") out.push_back(calls[i].file);
-        return out;
-    }
-    static size_t played(const std::string& file, size_t from = 0) {
-        auto e = effectsSince(from);
-        return size_t(std::count(e.begin(), e.end(), file));
-    }
-    static bool stored(const std::string& key) { return eng::UserDefault::getInstance()->getBoolForKey(key, false); }
     static size_t childrenNamed(const eng::Node* parent, const std::string& type) {
         size_t n = 0;
         for (eng::Node* c : parent->getChildren())
@@ -95,6 +64,5 @@ protected:
         return n;
     }
 
-    std::unique_ptr<host::HostSession> session;
     Find_the_objects* game = nullptr;
 };

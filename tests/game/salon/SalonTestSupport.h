@@ -2,48 +2,30 @@
 // A salon opened in a fresh host session, with helpers that drive strokes in the salon
 // layer's own coordinates (the layer is drawn at 85 % height, so every point goes
 // through the layer's transform to the window and back through the real touch path).
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "salon/HairSalon.h"
 
-class SalonTest : public ::testing::Test {
+class SalonTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        session = std::make_unique<host::HostSession>();
-        session->surface();
-        session->tick();
+        GameSceneTest::SetUp();
         openSalon();
     }
-    void TearDown() override { session.reset(); }
 
     // Replaces the running scene with a new salon and returns it after one frame.
-    HairSalon* openSalon() {
-        eng::Director::getInstance()->replaceScene(HairSalon::scene());
-        session->tick();
-        salon = runningSalon();
-        EXPECT_NE(salon, nullptr);
-        return salon;
-    }
+    HairSalon* openSalon() { return salon = open<HairSalon>(); }
 
-    static HairSalon* runningSalon() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* h = dynamic_cast<HairSalon*>(n)) return h;
-        return nullptr;
-    }
+    static HairSalon* runningSalon() { return running<HairSalon>(); }
 
     // A layer point in window (design) coordinates, as a finger would touch it.
-    eng::Vec2 toWorld(const eng::Vec2& layerPoint) const { return salon->convertToWorldSpace(layerPoint); }
+    eng::Vec2 toWorld(const eng::Vec2& layerPoint) const { return toWindow(salon, layerPoint); }
 
     // The point on a strand's centre line at a fraction of its picture's height, in the
     // layer's space (0 = the bottom edge, near the root).
@@ -52,18 +34,10 @@ protected:
         return s->nodeToParentTransform().apply(eng::Vec2(c.width / 2, c.height * frac));
     }
 
-    void down(const eng::Vec2& layerPoint, int id = 0) {
-        eng::Vec2 w = toWorld(layerPoint);
-        session->down(id, w.x, w.y);
-    }
-    void move(const eng::Vec2& layerPoint, int id = 0) {
-        eng::Vec2 w = toWorld(layerPoint);
-        session->move(id, w.x, w.y);
-    }
-    void up(const eng::Vec2& layerPoint, int id = 0) {
-        eng::Vec2 w = toWorld(layerPoint);
-        session->up(id, w.x, w.y);
-    }
+    // Touches on the salon layer.
+    void down(const eng::Vec2& layerPoint, int id = 0) { GameSceneTest::down(salon, layerPoint, id); }
+    void move(const eng::Vec2& layerPoint, int id = 0) { GameSceneTest::move(salon, layerPoint, id); }
+    void up(const eng::Vec2& layerPoint, int id = 0) { GameSceneTest::up(salon, layerPoint, id); }
     void cancel(const eng::Vec2& layerPoint, int id = 0) {
         eng::Vec2 w = toWorld(layerPoint);
         session->cancel(id, w.x, w.y);
@@ -121,8 +95,6 @@ protected:
         return v;
     }
 
-    static std::string image(const eng::Sprite* s) { return s->getImageFile(); }
-
     static size_t countAudio(const std::string& call, const std::string& file = "") {
         size_t n = 0;
         for (const auto& c : eng::AudioEngine::getInstance()->calls())
@@ -137,6 +109,5 @@ protected:
         return n;
     }
 
-    std::unique_ptr<host::HostSession> session;
     HairSalon* salon = nullptr;
 };

@@ -31,11 +31,13 @@ template <class T> T* runningLayer() {
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        session = std::make_unique<host::HostSession>();
+        session = std::make_unique<host::HostSession>(options());
         session->surface();
         session->tick();
     }
     void TearDown() override { session.reset(); }
+    // The session's options; a fixture that needs others overrides this.
+    virtual host::SessionOptions options() const { return host::SessionOptions(); }
 
     template <class T> static T* running() { return runningLayer<T>(); }
     // Replaces the running scene with a new one of T and returns its layer after a frame.

@@ -1,39 +1,20 @@
 #pragma once
 // A fresh host session for the shell's screens, with look-ups on the running scene and
 // on the recorded audio and Java calls.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public GameSceneTest {
 protected:
-    void SetUp() override {
-        session = std::make_unique<host::HostSession>(options());
-        session->surface();
-        session->tick();
-    }
-    void TearDown() override { session.reset(); }
-    virtual host::SessionOptions options() const { return host::SessionOptions(); }
-
     // Replaces the running scene and lets it enter.
     void open(eng::Scene* scene) {
         eng::Director::getInstance()->replaceScene(scene);
         session->tick();
-    }
-
-    template <class T> static T* running() {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        if (!s) return nullptr;
-        for (eng::Node* n : s->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
     }
 
     template <class T> static std::vector<T*> childrenOf(const eng::Node* parent) {
@@ -64,8 +45,6 @@ protected:
             out.push_back(calls[i].call + " " + calls[i].file);
         return out;
     }
-    static size_t audioMark() { return eng::AudioEngine::getInstance()->calls().size(); }
-
     size_t javaCalls(const std::string& method) const {
         size_t n = 0;
         for (const eng::JavaCall& c : session->javaGlue().calls())
@@ -83,6 +62,4 @@ protected:
         const auto& lines = eng::Log::instance().lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    std::unique_ptr<host::HostSession> session;
 };
