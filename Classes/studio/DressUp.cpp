@@ -24,15 +24,10 @@
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
 #include "studio/Dressup_paging.h"
+#include "studio/NumberedName.h"
 #include "studio/OutfitPopup.h"
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 // A choice global outside its range counts as "nothing chosen".
 int chosen(int value, int last) { return (value >= 1 && value <= last) ? value : 0; }

@@ -19,14 +19,9 @@
 #include "engine/Sprite.h"
 #include "shell/ActivityFrame.h"
 #include "shell/PagedScrollLayer.h"
+#include "studio/NumberedName.h"
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 // Rows of 3, 2, 3 and 2; the rows of two sit between the columns of the rows of three.
 const eng::Vec2 kSlots[Dressup_paging::kPerPage] = {{180, 755}, {390, 755}, {600, 755}, {290, 595}, {500, 595},

@@ -15,6 +15,7 @@
 #include "shell/ActivityFrame.h"
 #include "shell/PassThroughMenu.h"
 #include "shell/SettingPanel.h"
+#include "studio/NumberedName.h"
 
 const ColourCategory kColourCategoryTable[MakeupView::kColourCategories] = {
     {1,
@@ -128,12 +129,6 @@ const ColourCategory kColourCategoryTable[MakeupView::kColourCategories] = {
 };
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 const eng::Vec2 kParked(50000, 50000);
 constexpr int kThumbTagBase = 1000;

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "shell/PassThroughMenu.h"
 #include "studio/DressUp.h"
+#include "studio/NumberedName.h"
 
 const GarmentSlot kGarmentSlots[kGarmentSlotCount] = {
     {"dress",
@@ -99,12 +100,6 @@ const GarmentSlot kGarmentSlots[kGarmentSlotCount] = {
 };
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 // Ten items: three rows of three and the tenth centred below.
 const eng::Vec2 kTenGrid[10] = {{182, 745}, {393, 745}, {585, 745}, {182, 561}, {393, 561},
