@@ -281,16 +281,6 @@ TEST_F(StripTest, TapsAreIgnoredWhileThePopupIsOpen) {
     EXPECT_EQ(home->stripState, 0);
 }
 
-std::string savedShot() { return eng::FileUtils::getInstance()->getWritablePath() + "Image_Save.png"; }
-
-struct Rgb {
-    int r, g, b;
-};
-Rgb pixelAt(const eng::Image& img, float x, float y) {
-    const size_t o = img.offset(int(x), img.getHeight() - 1 - int(y));
-    return {img.pixels()[o], img.pixels()[o + 1], img.pixels()[o + 2]};
-}
-
 TEST_F(StripTest, ShareWritesTheFullScreenWithoutTheStrip) {
     session->java("ScaleMyView", "85");
     session->wait(0.6f);
@@ -301,7 +291,7 @@ TEST_F(StripTest, ShareWritesTheFullScreenWithoutTheStrip) {
         EXPECT_TRUE(i->isVisible());
 
     eng::Image shot;
-    ASSERT_TRUE(shot.initWithFile(savedShot()));
+    ASSERT_TRUE(shot.initWithFile(savedShotPath()));
     ASSERT_EQ(shot.getWidth(), 768);
     ASSERT_EQ(shot.getHeight(), 1024);
     // Gear and sound button left out: the background shows where they stand.

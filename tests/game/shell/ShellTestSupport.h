@@ -8,6 +8,19 @@
 #include "GameSceneFixture.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
+
+// Where the share step saves its picture.
+inline std::string savedShotPath() { return eng::FileUtils::getInstance()->getWritablePath() + "Image_Save.png"; }
+
+struct Rgb {
+    int r, g, b;
+};
+// The pixel at window point (x, y) of a saved picture, y up from the bottom.
+inline Rgb pixelAt(const eng::Image& img, float x, float y) {
+    const size_t o = img.offset(int(x), img.getHeight() - 1 - int(y));
+    return {img.pixels()[o], img.pixels()[o + 1], img.pixels()[o + 2]};
+}
 
 class ShellTest : public GameSceneTest {
 protected:

@@ -189,32 +189,22 @@ TEST_F(PanelTest, MenuLeavesForThePicker) {
     EXPECT_NE(running<view_selection>(), nullptr);
 }
 
-std::string shotPath() { return eng::FileUtils::getInstance()->getWritablePath() + "Image_Save.png"; }
-
-struct Rgb {
-    int r, g, b;
-};
-// The pixel at window point (x, y), y up from the bottom.
-Rgb pixelAt(const eng::Image& img, float x, float y) {
-    const size_t o = img.offset(int(x), img.getHeight() - 1 - int(y));
-    return {img.pixels()[o], img.pixels()[o + 1], img.pixels()[o + 2]};
-}
 // The tree layer is drawn 1.1 wide and 0.85 high about the window centre.
 eng::Vec2 treeToWindow(float x, float y) { return eng::Vec2(384 + (x - 384) * 1.1f, 512 + (y - 512) * 0.85f); }
 
 TEST_F(PanelTest, ShareIsBlockedForOneAndAHalfSeconds) {
     openPanelIn(eng::Layer::create());
     panel->Share();
-    EXPECT_TRUE(std::filesystem::exists(shotPath()));
+    EXPECT_TRUE(std::filesystem::exists(savedShotPath()));
     EXPECT_EQ(javaArgs("SaveImageAndroidJNI"), std::vector<std::string>{"Image_Save.png"});
     EXPECT_TRUE(logHas("Image Captured Successfully"));
-    std::filesystem::remove(shotPath());
+    std::filesystem::remove(savedShotPath());
     session->wait(1.4f);
     panel->Share();
-    EXPECT_FALSE(std::filesystem::exists(shotPath()));
+    EXPECT_FALSE(std::filesystem::exists(savedShotPath()));
     session->wait(0.2f);
     panel->Share();
-    EXPECT_TRUE(std::filesystem::exists(shotPath()));
+    EXPECT_TRUE(std::filesystem::exists(savedShotPath()));
     EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 2u);
 }
 
@@ -245,7 +235,7 @@ TEST_F(PanelTest, ShareLeavesThePanelAndTheDeleteControlsOutOfThePicture) {
     EXPECT_TRUE(panel->gearItem->isVisible());
 
     eng::Image shot;
-    ASSERT_TRUE(shot.initWithFile(shotPath()));
+    ASSERT_TRUE(shot.initWithFile(savedShotPath()));
     ASSERT_EQ(shot.getWidth(), 768);
     ASSERT_EQ(shot.getHeight(), 1024);
     struct Probe {
@@ -322,7 +312,7 @@ TEST_F(PanelTest, ShareInTheDressUpWithTheHairStripsOpen) {
     // Where the strips' panel stands on screen, the picture shows something else.
     eng::Image before, shot;
     ASSERT_TRUE(before.initWithFile(frame));
-    ASSERT_TRUE(shot.initWithFile(shotPath()));
+    ASSERT_TRUE(shot.initWithFile(savedShotPath()));
     const eng::Rect box = host::HostSession::worldBox(dress->hairSubPanel->getChildren().front());
     const Rgb a = pixelAt(before, box.getMidX(), box.getMidY());
     const Rgb b = pixelAt(shot, box.getMidX(), box.getMidY());
