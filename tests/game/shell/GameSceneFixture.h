@@ -49,6 +49,14 @@ protected:
         return layer;
     }
 
+    // Children of `parent` of type T.
+    template <class T> static std::vector<T*> childrenOf(const eng::Node* parent) {
+        std::vector<T*> out;
+        for (eng::Node* n : parent->getChildren())
+            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+        return out;
+    }
+
     // A point of the layer to the window point a finger touches.
     static eng::Vec2 toWindow(const eng::Node* layer, eng::Vec2 p) { return layer->convertToWorldSpace(p); }
     void down(const eng::Node* layer, eng::Vec2 p, int id = 0) {

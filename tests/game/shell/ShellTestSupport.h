@@ -30,13 +30,6 @@ protected:
         session->tick();
     }
 
-    template <class T> static std::vector<T*> childrenOf(const eng::Node* parent) {
-        std::vector<T*> out;
-        for (eng::Node* n : parent->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-        return out;
-    }
-
     // Effects played with this file since the session began.
     static size_t effects(const std::string& file) {
         size_t n = 0;

@@ -28,14 +28,6 @@ protected:
         session->drag(wa.x, wa.y, wb.x, wb.y, steps);
     }
 
-    // Children of `parent` of type T.
-    template <class T> static std::vector<T*> childrenOf(const eng::Node* parent) {
-        std::vector<T*> out;
-        for (eng::Node* n : parent->getChildren())
-            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-        return out;
-    }
-
     DressUp* dress = nullptr;
     MakeupView* makeup = nullptr;
 };
