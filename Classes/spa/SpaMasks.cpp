@@ -236,12 +236,17 @@ void phase7_SpaView::washStep(int k) {
     kit.washedLayer->setOpacity(0);
     for (eng::Sprite* d : drops)
         d->setOpacity(255);
-    kit.shower->setPosition(design(kit.showerHome.x, kit.showerHome.y));
-    kit.shower->setOpacity(155);
-    showerParticle->stopSystem();
+    putShowerBack(k);
     use_of_towel();
     stepDone[kit.washFlag] = true;
     complete_particle();
+}
+
+void phase7_SpaView::putShowerBack(int k) {
+    const Kit kit = spaKit(*this, k);
+    kit.shower->setPosition(design(kit.showerHome.x, kit.showerHome.y));
+    kit.shower->setOpacity(155);
+    showerParticle->stopSystem();
 }
 
 bool phase7_SpaView::rinseEyeCucumber(eng::Sprite* eyeCucumber) {
@@ -274,9 +279,7 @@ void phase7_SpaView::pinkWashStep() {
             restartBlink();
             soundLock = false;
             stopAllEffects();
-            page4Shower->setPosition(design(644, 273));
-            page4Shower->setOpacity(155);
-            showerParticle->stopSystem();
+            putShowerBack(2);
             use_of_towel();
             stepDone[2] = true;
             mask3On = false;
@@ -291,9 +294,7 @@ void phase7_SpaView::finishPinkShower() {
     soundLock = false;
     stopAllEffects();
     wash3State = kIdle;
-    page4Shower->setPosition(design(644, 273));
-    page4Shower->setOpacity(155);
-    showerParticle->stopSystem();
+    putShowerBack(2);
     restartBlink();
 }
 

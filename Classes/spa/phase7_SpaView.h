@@ -155,6 +155,8 @@ private:
     void showerMove(int kit);
     void showerRelease(int kit);
     void washStep(int kit);
+    // The kit's shower back at its place, dimmed, the spray off.
+    void putShowerBack(int kit);
     void pinkWashStep();
     void finishPinkShower();
     bool rinseEyeCucumber(eng::Sprite* eyeCucumber);
