@@ -134,6 +134,20 @@ bool phase7_SpaView::showerHeld(int k) {
     return kit.washState == kit.washCode;
 }
 
+bool phase7_SpaView::pickKitTool(int k) {
+    const Kit kit = spaKit(*this, k);
+    if (kit.brushButton->boundingBox().containsPoint(touchPoint)) {
+        pickBrush(k);
+        return true;
+    }
+    // The shower answers only at full opacity.
+    if (kit.shower->getOpacity() == 255 && kit.shower->boundingBox().containsPoint(touchPoint)) {
+        pickShower(k);
+        return true;
+    }
+    return false;
+}
+
 void phase7_SpaView::pickBrush(int k) {
     Kit kit = spaKit(*this, k);
     playEffect("tap button.mp3");

@@ -51,20 +51,12 @@ void phase7_SpaView::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
 void phase7_SpaView::pickOnPage(int page) {
     const eng::Vec2 p = touchPoint;
     auto hit = [&p](eng::Sprite* s) { return s->boundingBox().containsPoint(p); };
-    // The showers and the plate slices answer only at full opacity.
+    // The plate slices answer only at full opacity.
     auto usable = [&hit](eng::Sprite* s) { return s->getOpacity() == 255 && hit(s); };
     switch (page) {
     case 1:
-        if (hit(page1MaskBrush))
-            pickBrush(0);
-        else if (usable(page1Shower))
-            pickShower(0);
-        break;
     case 2:
-        if (hit(page2MaskBrush))
-            pickBrush(1);
-        else if (usable(page2Shower))
-            pickShower(1);
+        pickKitTool(kitOfPage(page));
         break;
     case 3:
         if (hit(pimpleRemoverIcon))
@@ -76,11 +68,8 @@ void phase7_SpaView::pickOnPage(int page) {
             pickTool(steamerIcon, steamerTool, steamerState, 302, &voiceSteamDone, "it's steam time .mp3");
         break;
     case 4:
-        if (hit(page4MaskBrush))
-            pickBrush(2);
-        else if (usable(page4Shower))
-            pickShower(2);
-        else if (usable(plateSliceA))
+        if (pickKitTool(kitOfPage(page))) break;
+        if (usable(plateSliceA))
             pickSlice(cucumberAState, 402);
         else if (usable(plateSliceB))
             pickSlice(cucumberBState, 403);

@@ -139,6 +139,8 @@ private:
 
     // --- picks (SpaTouch.cpp) ---
     void pickOnPage(int page);
+    // The kit's brush, or its shower once usable, under the finger is picked up.
+    bool pickKitTool(int kit);
     void pickBrush(int kit);
     void pickShower(int kit);
     // Page 3 and 5 tools: the icon vanishes and the tool comes under the finger.
