@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/GoogleAnalytics.h"
-#include "core/demoClass.h"
 #include "decorations/Phase_5_Tree_View.h"
 #include "engine/Engine.h"
 #include "shell/ActivityFrame.h"
@@ -41,9 +39,7 @@ bool Tree_view_Level_Screen::init() {
 
     createScrollviewObject();
     scheduleOnce(&Tree_view_Level_Screen::Startup_Vocal, 0.5f);
-    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
-    demoClass::ORUPromotion_HideMoreButton();
-    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_Tree_view_Level_Screen");
+    ActivityFrame::reportScreen("Tree_view_Level_Screen");
     setKeypadEnabled(true);
     return true;
 }

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "core/GoogleAnalytics.h"
-#include "core/demoClass.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
@@ -238,9 +236,7 @@ bool DressUp::init() {
     schedule(&DressUp::button_texture);
     scheduleOnce(&DressUp::Startup_Vocal, 0.5f);
 
-    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
-    demoClass::ORUPromotion_HideMoreButton();
-    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_DressUp");
+    ActivityFrame::reportScreen("DressUp");
 
     setKeypadEnabled(true);
     setScaleX(1.1f);

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/GoogleAnalytics.h"
-#include "core/demoClass.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -103,9 +101,7 @@ bool Dressup_paging::init() {
     closeMenu->setPosition(eng::Vec2(0, 0));
     addChild(closeMenu, 10000);
 
-    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
-    demoClass::ORUPromotion_HideMoreButton();
-    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_Dressup_paging");
+    ActivityFrame::reportScreen("Dressup_paging");
 
     setKeypadEnabled(true);
     return true;

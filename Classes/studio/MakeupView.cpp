@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/GoogleAnalytics.h"
-#include "core/demoClass.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
@@ -67,9 +65,7 @@ bool MakeupView::init() {
     setScaleY(0.85f);
 
     scheduleOnce(&MakeupView::Startup_Vocal, 0.5f);
-    demoClass::ORUPromotion_ShowHomeScreenPopup(false);
-    demoClass::ORUPromotion_HideMoreButton();
-    GoogleAnalytics::sendScreen("ZorabelQuenlitVistraBrundo_MakeupView");
+    ActivityFrame::reportScreen("MakeupView");
     setKeypadEnabled(true);
 
     const float avg = POSAVG();
