@@ -242,13 +242,8 @@ bool DressUp::init() {
     setScaleX(1.1f);
     setScaleY(0.85f);
 
-    menuButton =
-        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
-    menuButton->setScale(avg);
-    menuButton->setTag(1001);
-    menuButtonMenu = eng::Menu::create(menuButton);
-    menuButtonMenu->setPosition(at(80, 960));
-    addChild(menuButtonMenu, 505);
+    menuButton = ActivityFrame::addMenuButton(
+        this, [this](eng::Ref*) { method_level(); }, &menuButtonMenu);
     return true;
 }
 

@@ -68,14 +68,8 @@ bool MakeupView::init() {
     ActivityFrame::reportScreen("MakeupView");
     setKeypadEnabled(true);
 
-    const float avg = POSAVG();
-    menuButton =
-        eng::MenuItemImage::create("ms_menu_button.png", "ms_menu_button.png", [this](eng::Ref*) { method_level(); });
-    menuButton->setScale(avg);
-    menuButton->setTag(1001);
-    menuButtonMenu = eng::Menu::create(menuButton);
-    menuButtonMenu->setPosition(POSX() * 80, POSY() * 960);
-    addChild(menuButtonMenu, 505);
+    menuButton = ActivityFrame::addMenuButton(
+        this, [this](eng::Ref*) { method_level(); }, &menuButtonMenu);
     return true;
 }
 
