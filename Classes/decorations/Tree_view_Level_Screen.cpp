@@ -109,12 +109,7 @@ void Tree_view_Level_Screen::changeTouchValue(float) {
 
 void Tree_view_Level_Screen::soundSelectTree(float) {
     eng::AudioEngine::getInstance()->playEffect("particle 2.mp3");
-    eng::ParticleSystem* blast = eng::ParticleSystem::create("Blast.plist");
-    blast->setScaleX(POSX());
-    blast->setScaleY(POSY());
-    blast->setDuration(0.2f);
-    blast->setPosition(384 * POSX(), 512 * POSY());
-    addChild(blast, 100);
+    ActivityFrame::addCentreBlast(this, 0.2f, 100);
 }
 
 void Tree_view_Level_Screen::changeScene(float) {
