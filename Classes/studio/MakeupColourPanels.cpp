@@ -231,6 +231,13 @@ void MakeupView::colourSparkle(const ColourCategory& cat) {
 void MakeupView::touchOpenPanel(int k) {
     const ColourCategory& cat = kColourCategoryTable[k - 1];
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    // The category's sparkle, and its sound after the tap over whatever still plays.
+    auto sparkleFeedback = [&] {
+        colourSparkle(cat);
+        audio->stopAllEffects();
+        audio->playEffect("tap button.mp3");
+        audio->playEffect(cat.sparkleSound);
+    };
 
     // A touch on the close button is still tested against the thumbnails (intended).
     if (panelCloseButtons[size_t(k - 1)]->boundingBox().containsPoint(touchPoint)) {
@@ -245,10 +252,7 @@ void MakeupView::touchOpenPanel(int k) {
         if (colour < 1 || colour > kColours) continue;
         *cat.choice = colour;
         (this->*cat.setter)(colour);
-        colourSparkle(cat);
-        audio->stopAllEffects();
-        audio->playEffect("tap button.mp3");
-        audio->playEffect(cat.sparkleSound);
+        sparkleFeedback();
         randomAppreciation();
     }
 
@@ -260,10 +264,7 @@ void MakeupView::touchOpenPanel(int k) {
     audio->playEffect("tap button.mp3");
     closeColourPanel(k);
     if (cat.noneFeedback == NoneFeedback::Nothing) return;
-    colourSparkle(cat);
-    audio->stopAllEffects();
-    audio->playEffect("tap button.mp3");
-    audio->playEffect(cat.sparkleSound);
+    sparkleFeedback();
     if (cat.noneFeedback == NoneFeedback::SparkleSoundAndPraise) randomAppreciation();
 }
 
