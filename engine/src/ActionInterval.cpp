@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <unordered_map>
 
 #include "ActionSupport.h"
 #include "engine/Node.h"
@@ -28,18 +27,8 @@ Vec2 stackedPosition(Node* target, Vec2& start, Vec2& previous, const Vec2& offs
     previous = target->getPosition();
     return previous;
 }
-// The moves running on each node; an entry leaves when its move stops or dies.
-std::unordered_map<const Node*, std::vector<MoveBy*>>& runningMoves() {
-    static std::unordered_map<const Node*, std::vector<MoveBy*>> moves;
-    return moves;
-}
-
-void forgetMove(const Node* target, const MoveBy* move) {
-    auto it = runningMoves().find(target);
-    if (it == runningMoves().end()) return;
-    auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), move), v.end());
-    if (v.empty()) runningMoves().erase(it);
+void forgetMove(std::vector<MoveBy*>& moves, const MoveBy* move) {
+    moves.erase(std::remove(moves.begin(), moves.end(), move), moves.end());
 }
 } // namespace
 
@@ -60,19 +49,23 @@ MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
 MoveBy* MoveBy::reverse() const { return create(m_duration, Vec2(-m_delta.x, -m_delta.y)); }
 
 void MoveBy::startWithTarget(Node* t) {
-    if (m_registeredOn) forgetMove(m_registeredOn, this);
+    if (m_registeredOn) forgetMove(m_registeredOn->m_runningMoves, this);
     ActionInterval::startWithTarget(t);
     m_start = m_previous = t->getPosition();
     m_superseded = false;
     m_registeredOn = t;
-    if (t) runningMoves()[t].push_back(this);
+    if (t) t->m_runningMoves.push_back(this);
 }
 
 void MoveBy::supersedeRunningMoves(Node* t) {
-    auto it = runningMoves().find(t);
-    if (it == runningMoves().end()) return;
-    for (MoveBy* m : it->second)
+    for (MoveBy* m : t->m_runningMoves)
         if (m != this) m->m_superseded = true;
+}
+
+void MoveBy::forgetNode(Node* t) {
+    for (MoveBy* m : t->m_runningMoves)
+        m->m_registeredOn = nullptr;
+    t->m_runningMoves.clear();
 }
 
 void MoveBy::update(float t) {
@@ -82,13 +75,13 @@ void MoveBy::update(float t) {
 }
 
 void MoveBy::stop() {
-    if (m_registeredOn) forgetMove(m_registeredOn, this);
+    if (m_registeredOn) forgetMove(m_registeredOn->m_runningMoves, this);
     m_registeredOn = nullptr;
     ActionInterval::stop();
 }
 
 MoveBy::~MoveBy() {
-    if (m_registeredOn) forgetMove(m_registeredOn, this);
+    if (m_registeredOn) forgetMove(m_registeredOn->m_runningMoves, this);
 }
 
 MoveTo* MoveTo::create(float d, const Vec2& pos) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -46,6 +47,7 @@ Node* Node::create() { return createZeroFilled<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
+    if (!m_runningMoves.empty()) MoveBy::forgetNode(this);
     for (Node* child : m_children) {
         child->setParent(nullptr);
         child->release();

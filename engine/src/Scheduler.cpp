@@ -14,8 +14,8 @@ constexpr double kEpsilon = 1e-4;
 
 Scheduler::~Scheduler() {
     // Static teardown: free our own records only; the objects they point at may be gone.
-    for (Timer* t : m_timers)
-        delete t;
+    for (TimerClock& c : m_clocks)
+        delete c.timer;
     for (UpdateEntry* u : m_updates)
         delete u;
 }
@@ -24,7 +24,7 @@ Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE sel, cons
     auto it = m_targets.find(target);
     if (it == m_targets.end()) return nullptr;
     for (Timer* t : it->second.timers)
-        if (!t->removed && t->sel == sel && t->key == key) return t;
+        if (!clockOf(t).removed && t->sel == sel && t->key == key) return t;
     return nullptr;
 }
 
@@ -37,14 +37,17 @@ Scheduler::Timer* Scheduler::addTimer(Ref* target, float interval, unsigned repe
     if (inserted) it->second.paused = paused;
     Timer* t = new Timer();
     t->target = target;
-    t->paused = it->second.paused;
-    t->interval = std::max(0.f, interval);
     t->repeat = repeat;
-    t->delay = std::max(0.f, delay);
-    t->useDelay = t->delay > 0;
     t->serial = ++m_serial;
+    TimerClock c;
+    c.timer = t;
+    c.paused = it->second.paused;
+    c.interval = std::max(0.f, interval);
+    c.delay = std::max(0.f, delay);
+    c.useDelay = c.delay > 0;
     target->retain();
-    m_timers.push_back(t);
+    t->clock = m_clocks.size();
+    m_clocks.push_back(c);
     it->second.timers.push_back(t);
     return t;
 }
@@ -56,7 +59,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE sel, Ref* target, float interval, 
     if (Timer* t = findTimer(target, sel, std::string())) {
         // Intended: a repeated request only changes the interval; the pending delay,
         // elapsed time and repeat count stay (the game's timings rest on it).
-        t->interval = std::max(0.f, interval);
+        clockOf(t).interval = std::max(0.f, interval);
         return;
     }
     Timer* t = addTimer(target, interval, repeat, delay, paused);
@@ -68,7 +71,7 @@ void Scheduler::scheduleCallback(const std::function<void(float)>& cb, Ref* targ
     assert(cb && target && !key.empty() && "scheduleCallback needs a callback, a target and a key");
     if (!cb || !target || key.empty()) return;
     if (Timer* t = findTimer(target, nullptr, key)) {
-        t->interval = std::max(0.f, interval);
+        clockOf(t).interval = std::max(0.f, interval);
         return;
     }
     Timer* t = addTimer(target, interval, repeat, delay, paused);
@@ -77,8 +80,9 @@ void Scheduler::scheduleCallback(const std::function<void(float)>& cb, Ref* targ
 }
 
 void Scheduler::removeTimer(Timer* t) {
-    if (t->removed) return;
-    t->removed = true;
+    TimerClock& c = clockOf(t);
+    if (c.removed) return;
+    c.removed = true;
     m_garbage = true;
     auto it = m_targets.find(t->target);
     if (it != m_targets.end()) {
@@ -152,8 +156,8 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer* t : std::vector<Timer*>(m_timers))
-        removeTimer(t);
+    for (size_t i = 0; i < m_clocks.size(); ++i)
+        removeTimer(m_clocks[i].timer);
     for (UpdateEntry* u : std::vector<UpdateEntry*>(m_updates))
         removeUpdate(u);
     m_targets.clear();
@@ -165,7 +169,7 @@ void Scheduler::setPaused(const Ref* target, bool paused) {
     if (it == m_targets.end()) return;
     it->second.paused = paused;
     for (Timer* t : it->second.timers)
-        t->paused = paused;
+        clockOf(t).paused = paused;
     if (it->second.update) it->second.update->paused = paused;
 }
 
@@ -183,17 +187,17 @@ unsigned Scheduler::timerCount(const Ref* target) const {
     return it == m_targets.end() ? 0u : unsigned(it->second.timers.size());
 }
 
-void Scheduler::runTimer(Timer* t, float dt) {
-    t->elapsed += dt;
-    const double due = t->useDelay ? t->delay : t->interval;
-    if (t->elapsed < due - kEpsilon) return;
-    const float ran = float(t->elapsed);
+void Scheduler::runTimer(size_t i) {
+    TimerClock& c = m_clocks[i];
+    Timer* t = c.timer;
+    const double due = c.useDelay ? c.delay : c.interval;
+    const float ran = float(c.elapsed);
     // Subtract rather than reset, so a repeating timer keeps an exact cadence.
-    t->elapsed -= due;
-    if (t->elapsed < 0) t->elapsed = 0;
-    t->useDelay = false;
+    c.elapsed -= due;
+    if (c.elapsed < 0) c.elapsed = 0;
+    c.useDelay = false;
     // At most one run per tick: a timer faster than the step just runs every tick.
-    if (t->elapsed > t->interval) t->elapsed = t->interval;
+    if (c.elapsed > c.interval) c.elapsed = c.interval;
     ++t->timesRun;
     const bool last = t->repeat != kRepeatForever && t->timesRun > t->repeat;
 #ifndef NDEBUG
@@ -206,6 +210,7 @@ void Scheduler::runTimer(Timer* t, float dt) {
     }
 #endif
     // Retained across the call: the callback may unschedule or release its own node.
+    // (It may also schedule timers, which moves m_clocks: `c` is not used past here.)
     Ref* target = t->target;
     target->retain();
     if (last) removeTimer(t);
@@ -241,13 +246,13 @@ void Scheduler::update(float dt) {
     }
 
     // Timers appended during the tick lie past `n` and start with the next tick.
-    const size_t n = m_timers.size();
-    constexpr size_t kAhead = 32; // timers lie all over the heap: ask for them early
+    const size_t n = m_clocks.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(m_timers[i + kAhead]);
-        Timer* t = m_timers[i];
-        if (t->removed || t->paused) continue;
-        runTimer(t, dt);
+        TimerClock& c = m_clocks[i];
+        if (c.removed || c.paused) continue;
+        c.elapsed += dt;
+        if (c.elapsed < (c.useDelay ? c.delay : c.interval) - kEpsilon) continue;
+        runTimer(i);
     }
     --m_tickDepth;
     collectGarbage();
@@ -257,13 +262,15 @@ void Scheduler::collectGarbage() {
     if (!m_garbage || m_tickDepth > 0) return;
     m_garbage = false;
     size_t w = 0;
-    for (Timer* t : m_timers) {
-        if (t->removed)
-            delete t;
-        else
-            m_timers[w++] = t;
+    for (TimerClock& c : m_clocks) {
+        if (c.removed) {
+            delete c.timer;
+        } else {
+            c.timer->clock = w;
+            m_clocks[w++] = c;
+        }
     }
-    m_timers.resize(w);
+    m_clocks.resize(w);
     w = 0;
     for (UpdateEntry* u : m_updates) {
         if (u->removed)

@@ -144,3 +144,41 @@ TEST_F(ActionStackTest, OverlappingGlancesReturnHome) {
     EXPECT_NEAR(iris->getPositionX(), 384, 1e-3f);
     EXPECT_NEAR(iris->getPositionY(), 893, 1e-3f);
 }
+
+// A repeating move starts again every cycle; a move-to started mid-cycle still takes
+// over from it, and other nodes' moves are left alone.
+TEST_F(ActionStackTest, MoveToSupersedesARepeatingMoveOnlyOnItsOwnNode) {
+    Node* a = addNode(Vec2(0, 0));
+    Node* b = addNode(Vec2(0, 0));
+    a->runAction(RepeatForever::create(MoveBy::create(0.5f, Vec2(10, 0))));
+    b->runAction(RepeatForever::create(MoveBy::create(0.5f, Vec2(10, 0))));
+    frames(45); // one and a half cycles
+    EXPECT_NEAR(a->getPositionX(), 15, 1e-3f);
+    a->runAction(MoveTo::create(0.25f, Vec2(100, 0)));
+    frames(15);
+    EXPECT_NEAR(a->getPositionX(), 100, 1e-3f);
+    EXPECT_NEAR(b->getPositionX(), 20, 1e-3f);
+    // The next cycle of a's repeating move starts fresh and moves it again.
+    frames(30);
+    EXPECT_GT(a->getPositionX(), 100.5f);
+    EXPECT_NEAR(b->getPositionX(), 30, 1e-3f);
+}
+
+// A move started by hand on a node that goes away before it: stopping and freeing the
+// move afterwards must not reach the dead node (the sanitizer build sees any touch).
+TEST_F(ActionStackTest, AMoveOutlivingItsNodeCanStillBeStoppedAndFreed) {
+    Node* n = Node::create();
+    n->retain();
+    MoveBy* move = MoveBy::create(1, Vec2(5, 0));
+    MoveBy* other = MoveBy::create(1, Vec2(0, 5));
+    move->retain();
+    other->retain();
+    move->startWithTarget(n);
+    other->startWithTarget(n);
+    n->release();
+    frame(); // drains the pool
+    move->stop();
+    move->release();
+    other->release(); // never stopped
+    frame(); // drains the pool
+}

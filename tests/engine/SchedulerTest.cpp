@@ -223,6 +223,28 @@ TEST_F(SchedulerTest, TimerAddedDuringATickStartsNextTick) {
     EXPECT_EQ(p->others, (std::vector<unsigned long>{2}));
 }
 
+// A callback that schedules many timers at once (the timers' storage grows under the
+// running tick): the timers after it still run this tick, the new ones from the next.
+TEST_F(SchedulerTest, ManyTimersAddedDuringATickStartNextTickAndLeaveTheRestInPlace) {
+    TimerProbe* first = addProbe();
+    TimerProbe* last = addProbe();
+    std::vector<TimerProbe*> added;
+    first->scheduleOnce(&TimerProbe::step, 0.f);
+    last->schedule(&TimerProbe::step);
+    first->onStep = [&](TimerProbe*) {
+        for (int i = 0; i < 300; ++i) {
+            added.push_back(addProbe());
+            added.back()->schedule(&TimerProbe::other);
+        }
+    };
+    frames(2);
+    EXPECT_EQ(first->steps, (std::vector<unsigned long>{1}));
+    EXPECT_EQ(last->steps, (std::vector<unsigned long>{1, 2}));
+    ASSERT_EQ(added.size(), 300u);
+    for (TimerProbe* p : added)
+        EXPECT_EQ(p->others, (std::vector<unsigned long>{2}));
+}
+
 TEST_F(SchedulerTest, TimerRemovedDuringATickNeverRunsAgain) {
     TimerProbe* p = addProbe();
     p->schedule(&TimerProbe::step, 0.5f);

@@ -41,6 +41,11 @@ protected:
     Vec2 m_delta, m_start, m_previous;
     Node* m_registeredOn = nullptr;
     bool m_superseded = false;
+
+private:
+    friend class Node;
+    // A node going away: the moves still registered on it forget it.
+    static void forgetNode(Node* t);
 };
 
 // Moves the target to `pos` over d seconds; the offset is pos minus the position

@@ -25,6 +25,7 @@
 namespace eng {
 
 class Action;
+class MoveBy;
 class Scene;
 class Node;
 
@@ -234,6 +235,11 @@ private:
     // Every setter of a transform property calls this.
     void transformChanged() { m_toParentValid = m_fromParentValid = false; }
     mutable AffineTransform m_toParent, m_fromParent;
+    // The moves running on this node, so a move-to can supersede them; kept here
+    // rather than in a table keyed by node, so a move that restarts every cycle costs
+    // no look-up. A dying node tells its moves it is gone.
+    friend class MoveBy;
+    std::vector<MoveBy*> m_runningMoves;
 };
 
 } // namespace eng

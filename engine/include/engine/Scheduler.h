@@ -50,16 +50,22 @@ public:
 
 private:
     struct TargetState;
-    // What a tick reads of a timer that is not due comes first, in one cache line;
-    // `paused` mirrors the target's flag so the tick reads nothing else.
+    struct Timer;
+    // What a tick reads of every timer lies in `TimerClock`s, one array in schedule
+    // order (two to a cache line), so a frame walks it in a line and touches a timer's
+    // own record only when it comes due. `paused` mirrors the target's flag.
+    struct TimerClock {
+        double elapsed = 0;
+        float interval = 0, delay = 0;
+        bool removed = false, paused = false, useDelay = false;
+        Timer* timer = nullptr;
+    };
     struct Timer {
         // From the engine's slabs (as Ref objects are): the timers made one after the
-        // other lie side by side, and a tick walks them in order.
+        // other lie side by side.
         static void* operator new(std::size_t size) { return Ref::operator new(size); }
         static void operator delete(void* p, std::size_t size) noexcept { Ref::operator delete(p, size); }
-        bool removed = false, paused = false, useDelay = false;
-        float interval = 0, delay = 0;
-        double elapsed = 0;
+        size_t clock = 0; // index in m_clocks, kept up to date by collectGarbage
         unsigned repeat = 0, timesRun = 0;
         Ref* target = nullptr;
         SEL_SCHEDULE sel = nullptr;
@@ -86,9 +92,12 @@ private:
     void removeUpdate(UpdateEntry* u);
     void forgetIfIdle(const Ref* target);
     void setPaused(const Ref* target, bool paused);
-    void runTimer(Timer* t, float dt);
+    TimerClock& clockOf(const Timer* t) { return m_clocks[t->clock]; }
+    const TimerClock& clockOf(const Timer* t) const { return m_clocks[t->clock]; }
+    // The timer of m_clocks[i] has come due: account for the run and call it.
+    void runTimer(size_t i);
     void collectGarbage();
-    std::vector<Timer*> m_timers;
+    std::vector<TimerClock> m_clocks;
     std::vector<UpdateEntry*> m_updates;
     std::unordered_map<const Ref*, TargetState> m_targets;
     unsigned long m_serial = 0;
