@@ -142,10 +142,10 @@ void ActionManager::update(float dt) {
     ++detail::g_managerTickDepth;
     // Actions started during the tick are appended past `n` and first step next tick.
     // Entries are addressed by index: a start during a step may move the array.
-    // The actions and nodes lie all over the heap: ask for those a few entries ahead
-    // while this one steps.
+    // The actions and nodes lie apart from the entries: ask for those a few entries
+    // ahead while this one steps.
     // The action itself first, then (once it has arrived) what its step reads.
-    constexpr size_t kAhead = 4;
+    constexpr size_t kAhead = 8;
     const size_t n = m_entries.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) {

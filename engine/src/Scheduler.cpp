@@ -7,11 +7,6 @@
 
 namespace eng {
 
-namespace {
-// Rounding allowed when comparing accumulated time with a delay or interval.
-constexpr double kEpsilon = 1e-4;
-} // namespace
-
 Scheduler::~Scheduler() {
     // Static teardown: free our own records only; the objects they point at may be gone.
     for (TimerClock& c : m_clocks)
@@ -198,8 +193,8 @@ void Scheduler::runTimer(size_t i) {
     c.useDelay = false;
     // At most one run per tick: a timer faster than the step just runs every tick.
     if (c.elapsed > c.interval) c.elapsed = c.interval;
-    ++t->timesRun;
-    const bool last = t->repeat != kRepeatForever && t->timesRun > t->repeat;
+    ++c.timesRun;
+    const bool last = t->repeat != kRepeatForever && c.timesRun > t->repeat;
 #ifndef NDEBUG
     // Cleanup removes a node's timers; one that still comes due was scheduled on a
     // dead node and then resumed by hand. Refuse it rather than call into the node.
@@ -209,10 +204,11 @@ void Scheduler::runTimer(size_t i) {
         return;
     }
 #endif
-    // Retained across the call: the callback may unschedule or release its own node.
-    // (It may also schedule timers, which moves m_clocks: `c` is not used past here.)
+    // The callback may unschedule its timer or release its own node: the target
+    // still lives through the call, as the scheduler's own reference is dropped only
+    // through the autorelease pool, drained after the tick. (The callback may also
+    // schedule timers, which moves m_clocks: `c` is not used past here.)
     Ref* target = t->target;
-    target->retain();
     if (last) removeTimer(t);
     if (t->sel)
         (target->*(t->sel))(ran);
@@ -220,7 +216,6 @@ void Scheduler::runTimer(size_t i) {
         auto cb = t->cb;
         cb(ran);
     }
-    target->release();
 }
 
 void Scheduler::update(float dt) {
@@ -246,12 +241,18 @@ void Scheduler::update(float dt) {
     }
 
     // Timers appended during the tick lie past `n` and start with the next tick.
+    // A timer's own record lies elsewhere in memory: for the clocks a few places
+    // ahead that come due in this tick, ask for it early.
+    constexpr size_t kAhead = 16;
     const size_t n = m_clocks.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && comesDue(m_clocks[i + kAhead], dt)) __builtin_prefetch(m_clocks[i + kAhead].timer);
         TimerClock& c = m_clocks[i];
-        if (c.removed || c.paused) continue;
+        if (!comesDue(c, dt)) {
+            if (!c.removed && !c.paused) c.elapsed += dt;
+            continue;
+        }
         c.elapsed += dt;
-        if (c.elapsed < (c.useDelay ? c.delay : c.interval) - kEpsilon) continue;
         runTimer(i);
     }
     --m_tickDepth;

@@ -107,7 +107,11 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    void prefetchStep() const override { __builtin_prefetch(m_inner); }
+    void prefetchStep() const override {
+        // Both lines of the inner action: a move's state spans two.
+        __builtin_prefetch(m_inner);
+        __builtin_prefetch(reinterpret_cast<const char*>(m_inner) + 64);
+    }
     void update(float t) override { (void)t; }
     bool isDone() const override { return false; }
     ActionInterval* getInnerAction() const { return m_inner; }

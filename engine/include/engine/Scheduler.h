@@ -54,10 +54,13 @@ private:
     // What a tick reads of every timer lies in `TimerClock`s, one array in schedule
     // order (two to a cache line), so a frame walks it in a line and touches a timer's
     // own record only when it comes due. `paused` mirrors the target's flag.
+    // Rounding allowed when comparing accumulated time with a delay or interval.
+    static constexpr double kDueRounding = 1e-4;
     struct TimerClock {
         double elapsed = 0;
         float interval = 0, delay = 0;
         bool removed = false, paused = false, useDelay = false;
+        unsigned timesRun = 0;
         Timer* timer = nullptr;
     };
     struct Timer {
@@ -66,7 +69,7 @@ private:
         static void* operator new(std::size_t size) { return Ref::operator new(size); }
         static void operator delete(void* p, std::size_t size) noexcept { Ref::operator delete(p, size); }
         size_t clock = 0; // index in m_clocks, kept up to date by collectGarbage
-        unsigned repeat = 0, timesRun = 0;
+        unsigned repeat = 0;
         Ref* target = nullptr;
         SEL_SCHEDULE sel = nullptr;
         std::string key;
@@ -94,6 +97,10 @@ private:
     void setPaused(const Ref* target, bool paused);
     TimerClock& clockOf(const Timer* t) { return m_clocks[t->clock]; }
     const TimerClock& clockOf(const Timer* t) const { return m_clocks[t->clock]; }
+    // True when the timer of `c` runs in a tick of dt (it is live, and dt brings it due).
+    static bool comesDue(const TimerClock& c, float dt) {
+        return !c.removed && !c.paused && c.elapsed + dt >= (c.useDelay ? c.delay : c.interval) - kDueRounding;
+    }
     // The timer of m_clocks[i] has come due: account for the run and call it.
     void runTimer(size_t i);
     void collectGarbage();
