@@ -21,13 +21,9 @@ constexpr bool kUseSlabs = true;
 constexpr bool kUseSlabs = true;
 #endif
 
-// Slots of 16, 32 and 64 bytes, then whole cache lines up to 1 KiB; larger objects
-// (a few scenes) take the plain heap. Slabs start on a line, so every object of 33
-// bytes or more starts on one too: the fields a frame reads of it (the first line of
-// a node, all of a small action) never straddle two lines.
-constexpr std::size_t kLine = 64;
+// 16-byte classes up to 1 KiB; larger objects (a few scenes) take the plain heap.
+constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kClasses = 2 + kLargest / kLine;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
 struct FreeSlot {
@@ -41,7 +37,7 @@ struct SizeClass {
 };
 
 struct Slabs {
-    SizeClass classes[kClasses];
+    SizeClass classes[kLargest / kGrain];
     // Kept so the slabs stay reachable (leak checkers) for the program's life.
     std::vector<void*> all;
 };
@@ -52,13 +48,7 @@ Slabs& slabs() {
     return *s;
 }
 
-std::size_t classIndex(std::size_t size) {
-    if (size <= 16) return 0;
-    if (size <= 32) return 1;
-    return 1 + (size + kLine - 1) / kLine;
-}
-
-std::size_t slotBytes(std::size_t index) { return index < 2 ? std::size_t(16) << index : (index - 1) * kLine; }
+std::size_t classIndex(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
 // Touched by the game thread only.
 std::size_t g_live = 0;
@@ -73,9 +63,10 @@ void* Ref::operator new(std::size_t size) {
         c.free = slot->next;
         return slot;
     }
-    const std::size_t rounded = slotBytes(classIndex(size));
+    const std::size_t rounded = (classIndex(size) + 1) * kGrain;
     if (std::size_t(c.end - c.bump) < rounded) {
-        char* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kLine)));
+        // Line-aligned, so a 64-byte object's hot fields share one cache line.
+        char* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(64)));
         s.all.push_back(slab);
         c.bump = slab;
         c.end = slab + kSlabBytes;
