@@ -297,6 +297,49 @@ void BM_SalonStrandsDirect(benchmark::State& state, Look look) {
     s.session.reset();
 }
 
+// A long wash: shampoo strokes over the head until the foam holds `range(0)` bubbles
+// (a few minutes of scrubbing; each keeps pulsing), then the finger lifts. Timed: one
+// frame's logic (BM_SalonFoamTick) or one frame's drawing (BM_SalonFoamRender).
+void foamUp(Salon& s, size_t bubbles) {
+    s.open();
+    const std::vector<eng::Vec2> path = headPath();
+    s.select(kTools[0]);
+    s.down(path.front());
+    for (int stroke = 0; stroke < 400 && s.layer->bubbleBatch->getChildrenCount() < bubbles; ++stroke)
+        for (size_t i = 0; i < path.size() && s.layer->bubbleBatch->getChildrenCount() < bubbles; ++i) {
+            // Back and forth, a frame every few moves, as a finger scrubs.
+            s.move(path[stroke % 2 == 0 ? i : path.size() - 1 - i] + eng::Vec2(float(stroke % 7), 0));
+            if (i % 4 == 0) s.session->tick();
+        }
+    s.up(path.back());
+    s.session->tick();
+}
+
+void BM_SalonFoamTick(benchmark::State& state) {
+    Salon s;
+    foamUp(s, size_t(state.range(0)));
+    state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
+    for (auto _ : state)
+        s.session->tick();
+    s.session.reset();
+}
+
+void BM_SalonFoamRender(benchmark::State& state) {
+    Salon s;
+    foamUp(s, size_t(state.range(0)));
+    state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
+    eng::Image frame;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.session->tick();
+        state.ResumeTiming();
+        eng::Renderer::renderFrame(scene, frame, 768, 1024);
+        benchmark::DoNotOptimize(frame.pixels().data());
+    }
+    s.session.reset();
+}
+
 void registerLooks() {
     for (Look look : {Look::Fresh, Look::Styled, Look::Shampoo}) {
         benchmark::RegisterBenchmark((std::string("BM_SalonRender/") + lookName(look)).c_str(),
@@ -312,6 +355,8 @@ void registerLooks() {
 
 BENCHMARK(BM_SalonStroke)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalonFrame)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SalonFoamTick)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SalonFoamRender)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerLooks();
