@@ -190,9 +190,8 @@ const char* lookName(Look look) {
     return "";
 }
 
-void BM_SalonRender(benchmark::State& state, Look look) {
-    Salon s;
-    prepare(s, look);
+// Timed: drawing the running salon, one untimed frame step before each draw.
+void drawFrames(benchmark::State& state, Salon& s) {
     eng::Image frame;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
@@ -204,6 +203,12 @@ void BM_SalonRender(benchmark::State& state, Look look) {
         benchmark::DoNotOptimize(frame.pixels().data());
     }
     s.session.reset();
+}
+
+void BM_SalonRender(benchmark::State& state, Look look) {
+    Salon s;
+    prepare(s, look);
+    drawFrames(state, s);
 }
 
 // The same strands as the salon frame, each composited straight through pixman in one
@@ -327,17 +332,7 @@ void BM_SalonFoamTick(benchmark::State& state) {
 void BM_SalonFoamRender(benchmark::State& state) {
     Salon s;
     foamUp(s, size_t(state.range(0)));
-    state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
-    eng::Image frame;
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.session->tick();
-        state.ResumeTiming();
-        eng::Renderer::renderFrame(scene, frame, 768, 1024);
-        benchmark::DoNotOptimize(frame.pixels().data());
-    }
-    s.session.reset();
+    drawFrames(state, s);
 }
 
 void registerLooks() {
