@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "salon/HairSalon.h"
 #include "salon/SalonGeometry.h"
+#include "shell/FollowedTouch.h"
 
 using salon::DesignScale;
 
@@ -17,20 +18,11 @@ const char* const kFlutterFrames[4][2] = {{nullptr, nullptr},
 } // namespace
 
 eng::Touch* HairSalon::followedTouch(const eng::TouchSet& touches) const {
-    if (!m_touchDown) return eng::anyTouch(touches);
-    for (eng::Touch* t : touches)
-        if (t->getID() == m_touchId) return t;
-    return nullptr;
+    return FollowedTouch::find(touches, m_touchDown, m_touchId);
 }
 
 bool HairSalon::followedTouchIsGone(const eng::TouchSet& touches) const {
-    // Its id coming down again, or no other finger left on the glass, means its end
-    // was never delivered to us (the layer was off the touch path meanwhile).
-    for (eng::Touch* t : touches)
-        if (t->getID() == m_touchId) return true;
-    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
-    if (!view || !view->isMultiTouchEnabled()) return true;
-    return view->activeTouchCount() <= touches.size();
+    return FollowedTouch::isGone(touches, m_touchId);
 }
 
 void HairSalon::touchesBegan(const eng::TouchSet& touches, eng::Event*) {

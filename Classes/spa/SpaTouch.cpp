@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "engine/Engine.h"
+#include "shell/FollowedTouch.h"
 
 namespace {
 void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file); }
@@ -12,20 +13,11 @@ int kitOfPage(int page) { return page == 4 ? 2 : page - 1; }
 } // namespace
 
 eng::Touch* phase7_SpaView::followedTouch(const eng::TouchSet& touches) const {
-    if (!m_touchDown) return eng::anyTouch(touches);
-    for (eng::Touch* t : touches)
-        if (t->getID() == m_touchId) return t;
-    return nullptr;
+    return FollowedTouch::find(touches, m_touchDown, m_touchId);
 }
 
 bool phase7_SpaView::followedTouchIsGone(const eng::TouchSet& touches) const {
-    // Its id coming down again, or no other finger left on the glass, means its end
-    // never reached us (the layer was off the touch path meanwhile).
-    for (eng::Touch* t : touches)
-        if (t->getID() == m_touchId) return true;
-    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
-    if (!view || !view->isMultiTouchEnabled()) return true;
-    return view->activeTouchCount() <= touches.size();
+    return FollowedTouch::isGone(touches, m_touchId);
 }
 
 bool phase7_SpaView::storeTouch(eng::Touch* t) {
