@@ -1,7 +1,6 @@
 #include "decorations/Tree_view_Level_Screen.h"
 #include "decorations/DecorationsEntry.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/GameState.h"
@@ -46,18 +45,7 @@ bool Tree_view_Level_Screen::init() {
 
 void Tree_view_Level_Screen::createScrollviewObject() {
     const float sx = POSX(), sy = POSY();
-    std::vector<eng::Layer*> pages;
-    for (int i = 0; i < kTreeCount; ++i) {
-        pageLayers[i] = eng::Layer::create();
-        char name[32];
-        std::snprintf(name, sizeof name, "Phase_5_Tree_%d.png", i + 1);
-        treeSprites[i] = eng::Sprite::create(name);
-        treeSprites[i]->setScaleX(sx);
-        treeSprites[i]->setScaleY(sy);
-        treeSprites[i]->setPosition(340 * sx, 512 * sy);
-        pageLayers[i]->addChild(treeSprites[i]);
-        pages.push_back(pageLayers[i]);
-    }
+    std::vector<eng::Layer*> pages = buildPicturePages("Phase_5_Tree_%d.png", kTreeCount, 340, pageLayers, treeSprites);
     pager = PagedScrollLayer::create(pages, 0, eng::Rect(0, 0, 768 * sx, 1024 * sy));
     pager->setPosition(-2000 * sx, 0);
     addChild(pager, 100);
@@ -66,45 +54,22 @@ void Tree_view_Level_Screen::createScrollviewObject() {
     pager->runAction(eng::MoveTo::create(1.5f, eng::Vec2(0, 0)));
 }
 
-void Tree_view_Level_Screen::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    engLog("begun");
-}
-
-void Tree_view_Level_Screen::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    engLog("move");
-    engLog("X: %.0f and Y: %.0f", touchPoint.x, touchPoint.y);
-}
-
 void Tree_view_Level_Screen::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    if (Touch_Tap == 1) {
-        const float avg = POSAVG();
-        // The trees stand at one place of their own pages, so the tree shown matches all
-        // three; the tree that opens is the page shown (tree_select_level).
-        for (int i = 0; i < kTreeCount; ++i) {
-            if (!treeSprites[i]->boundingBox().containsPoint(touchPoint)) continue;
-            engLog("click %d", i + 1);
-            treeSprites[i]->runAction(
-                eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.1f * avg), eng::ScaleTo::create(0.3f, avg)}));
-            setTouchEnabled(false);
-            scheduleOnce(&Tree_view_Level_Screen::changeTouch, 0.7f);
-            scheduleOnce(&Tree_view_Level_Screen::soundSelectTree, 0);
-            scheduleOnce(&Tree_view_Level_Screen::changeScene, 0.6f);
-        }
-    }
+    keepTouchPoint(touches);
+    // The trees stand at one place of their own pages, so the tree shown matches all
+    // three; the tree that opens is the page shown (tree_select_level).
+    bounceTappedPictures(treeSprites, kTreeCount, [this] {
+        setTouchEnabled(false);
+        scheduleOnce(&Tree_view_Level_Screen::changeTouch, 0.7f);
+        scheduleOnce(&Tree_view_Level_Screen::soundSelectTree, 0);
+        scheduleOnce(&Tree_view_Level_Screen::changeScene, 0.6f);
+    });
     engLog("end");
     engLog("page %d", tree_select_level);
 }
 
 void Tree_view_Level_Screen::Startup_Vocal(float) {
     eng::AudioEngine::getInstance()->playEffect("select a tree of your choice .mp3");
-}
-
-void Tree_view_Level_Screen::changeTouchValue(float) {
-    isDrawingTouch = true;
-    setTouchEnabled(true);
 }
 
 void Tree_view_Level_Screen::soundSelectTree(float) {

@@ -1,8 +1,7 @@
 #pragma once
 // The tree picker: three trees on a pager; a tap on the tree shown opens the tree
 // decoration with that tree (tree_select_level, kept by the pager).
-#include "engine/Geometry.h"
-#include "engine/Layer.h"
+#include "shell/PagePickerLayer.h"
 
 namespace eng {
 class Scene;
@@ -12,28 +11,23 @@ class MenuItemImage;
 } // namespace eng
 class PagedScrollLayer;
 
-class Tree_view_Level_Screen : public eng::Layer {
+class Tree_view_Level_Screen : public PagePickerLayer {
 public:
     static constexpr int kTreeCount = 3;
     static eng::Scene* scene();
     static Tree_view_Level_Screen* create();
     bool init() override;
 
-    void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
-    void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
 
     void createScrollviewObject();
     void Startup_Vocal(float dt = 0);
-    // Lets the pager claim touches and switches this layer's touch on (1.7 s in).
-    void changeTouchValue(float dt = 0);
     void soundSelectTree(float dt = 0);
     void changeScene(float dt = 0);
     void changeTouch(float dt = 0);
     void menu_action(eng::Ref* sender);
 
-    eng::Vec2 touchPoint;
     eng::Sprite* background;
     PagedScrollLayer* pager;
     eng::Layer* pageLayers[kTreeCount];

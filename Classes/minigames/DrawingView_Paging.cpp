@@ -1,7 +1,6 @@
 #include "minigames/DrawingView_Paging.h"
 #include "minigames/MinigamesEntry.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/GameState.h"
@@ -52,19 +51,8 @@ bool DrawingView_Paging::init() {
 }
 
 void DrawingView_Paging::createScrollviewObject() {
-    const float sx = POSX(), sy = POSY();
-    std::vector<eng::Layer*> pages;
-    for (int i = 0; i < kPageCount; ++i) {
-        pageLayers[i] = eng::Layer::create();
-        char name[40];
-        std::snprintf(name, sizeof name, "drwaingViewPanel_%d.png", i + 1);
-        pagePictures[i] = eng::Sprite::create(name);
-        pagePictures[i]->setScaleX(sx);
-        pagePictures[i]->setScaleY(sy);
-        pagePictures[i]->setPosition(384 * sx, 512 * sy);
-        pageLayers[i]->addChild(pagePictures[i]);
-        pages.push_back(pageLayers[i]);
-    }
+    std::vector<eng::Layer*> pages =
+        buildPicturePages("drwaingViewPanel_%d.png", kPageCount, 384, pageLayers, pagePictures);
     pager = PagedScrollLayer::create(pages, 0, eng::Rect(0, 300, 768, 900));
     pager->setPosition(-10100, 0);
     addChild(pager, 100);
@@ -73,31 +61,11 @@ void DrawingView_Paging::createScrollviewObject() {
     pager->runAction(eng::MoveTo::create(4.5f, eng::Vec2(0, 0)));
 }
 
-void DrawingView_Paging::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    engLog("begun");
-}
-
-void DrawingView_Paging::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    engLog("move");
-    engLog("X: %.0f and Y: %.0f", touchPoint.x, touchPoint.y);
-}
-
 void DrawingView_Paging::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    if (eng::Touch* t = eng::anyTouch(touches)) touchPoint = t->getLocation();
-    if (Touch_Tap == 1) {
-        const float avg = POSAVG();
-        // Every box is taken in its own page's space, so the picture on screen matches
-        // all fourteen; changeScene is asked for once per match and runs once.
-        for (int i = 0; i < kPageCount; ++i) {
-            if (!pagePictures[i]->boundingBox().containsPoint(touchPoint)) continue;
-            engLog("click %d", i + 1);
-            pagePictures[i]->runAction(
-                eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.1f * avg), eng::ScaleTo::create(0.3f, avg)}));
-            scheduleOnce(&DrawingView_Paging::changeScene, 0);
-        }
-    }
+    keepTouchPoint(touches);
+    // The picture on screen matches all fourteen boxes; changeScene is asked for once
+    // per match and runs once.
+    bounceTappedPictures(pagePictures, kPageCount, [this] { scheduleOnce(&DrawingView_Paging::changeScene, 0); });
     engLog("end");
     engLog("page %d", DrawingPage);
 }
@@ -106,11 +74,6 @@ void DrawingView_Paging::keyBackClicked() { ActivityFrame::leaveByBackKey("other
 
 void DrawingView_Paging::soundLetsColor(float) {
     eng::AudioEngine::getInstance()->playEffect("let's color the objects .mp3");
-}
-
-void DrawingView_Paging::changeTouchValue(float) {
-    isDrawingTouch = true;
-    setTouchEnabled(true);
 }
 
 void DrawingView_Paging::changeScene(float) {

@@ -2,8 +2,7 @@
 // The colouring book's page picker: fourteen pictures on a pager that slides in to
 // page 1; from 5.5 s a tap on the picture opens the canvas for the page shown with a
 // page turn. It follows the Java host's banner squeeze like the home screen.
-#include "engine/Geometry.h"
-#include "engine/Layer.h"
+#include "shell/PagePickerLayer.h"
 
 namespace eng {
 class Scene;
@@ -13,28 +12,23 @@ class MenuItemImage;
 } // namespace eng
 class PagedScrollLayer;
 
-class DrawingView_Paging : public eng::Layer {
+class DrawingView_Paging : public PagePickerLayer {
 public:
     static constexpr int kPageCount = 14;
     static eng::Scene* scene();
     static DrawingView_Paging* create();
     bool init() override;
 
-    void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
-    void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
 
     void createScrollviewObject();
     void soundLetsColor(float dt = 0);
-    // Lets the pager claim touches and switches this layer's touch on.
-    void changeTouchValue(float dt = 0);
     void changeScene(float dt = 0);
     void menu_action(eng::Ref* sender);
     void ScaleMyView_Init();
     void ScaleMyView(float dt = 0);
 
-    eng::Vec2 touchPoint;
     eng::Sprite* background;
     PagedScrollLayer* pager;
     eng::Layer* pageLayers[kPageCount];
