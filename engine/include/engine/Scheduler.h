@@ -51,11 +51,11 @@ public:
 private:
     struct TargetState;
     struct Timer;
+    // Rounding allowed when comparing accumulated time with a delay or interval.
+    static constexpr double kDueRounding = 1e-4;
     // What a tick reads of every timer lies in `TimerClock`s, one array in schedule
     // order (two to a cache line), so a frame walks it in a line and touches a timer's
     // own record only when it comes due. `paused` mirrors the target's flag.
-    // Rounding allowed when comparing accumulated time with a delay or interval.
-    static constexpr double kDueRounding = 1e-4;
     struct TimerClock {
         double elapsed = 0;
         float interval = 0, delay = 0;
