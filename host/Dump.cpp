@@ -276,11 +276,16 @@ json listFiles(const std::string& dir) {
     return names;
 }
 
+// The scene's first child of type T (the activity's layer), or null.
+template <class T> const T* sceneLayer(const eng::Scene* scene) {
+    for (const eng::Node* n : scene->getChildren())
+        if (const auto* t = dynamic_cast<const T*>(n)) return t;
+    return nullptr;
+}
+
 // The spa's own state, which no node shows: its step flags, tool states and counters.
 json dumpSpa(const eng::Scene* scene) {
-    const phase7_SpaView* spa = nullptr;
-    for (const eng::Node* n : scene->getChildren())
-        if ((spa = dynamic_cast<const phase7_SpaView*>(n))) break;
+    const auto* spa = sceneLayer<phase7_SpaView>(scene);
     if (!spa) return nullptr;
     const std::pair<const char*, int> states[] = {{"mask1State", spa->mask1State},
                                                   {"mask2State", spa->mask2State},
@@ -322,9 +327,7 @@ json dumpSpa(const eng::Scene* scene) {
 // The decorations' own state, which no node shows: the placed objects' selection and
 // delete mode, the tree's spawns, the cake's steps, choices and locks.
 json dumpDecoration(const eng::Scene* scene) {
-    const PlacedObjectLayer* layer = nullptr;
-    for (const eng::Node* n : scene->getChildren())
-        if ((layer = dynamic_cast<const PlacedObjectLayer*>(n))) break;
+    const auto* layer = sceneLayer<PlacedObjectLayer>(scene);
     if (!layer) return nullptr;
     json j = {{"selectedTag", layer->selectedTag},     {"touchMode", layer->touchMode},
               {"objectGrabbed", layer->objectGrabbed}, {"nextTag", layer->nextTag},
@@ -348,12 +351,6 @@ json dumpDecoration(const eng::Scene* scene) {
                            {"place", cake->placeVoiceDone},   {"upperDesign", cake->upperDesignVoiceDone}};
     }
     return j;
-}
-
-template <class T> const T* sceneLayer(const eng::Scene* scene) {
-    for (const eng::Node* n : scene->getChildren())
-        if (const auto* t = dynamic_cast<const T*>(n)) return t;
-    return nullptr;
 }
 
 // The pairs game's turn state, which no node shows; its arrays by card, for the cards in play.

@@ -42,11 +42,13 @@ uint32_t Random::nextStream() {
     return uint32_t((x * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-float Random::nextFloat() {
-    // 24 bits fit a float's mantissa exactly, so the result stays below 1.
-    return float(next32() >> 8) * (1.0f / 16777216.0f);
-}
+namespace {
+// 24 bits fit a float's mantissa exactly, so the result stays below 1.
+float unitFloat(uint32_t v) { return float(v >> 8) * (1.0f / 16777216.0f); }
+} // namespace
 
-float Random::nextStreamFloat() { return float(nextStream() >> 8) * (1.0f / 16777216.0f); }
+float Random::nextFloat() { return unitFloat(next32()); }
+
+float Random::nextStreamFloat() { return unitFloat(nextStream()); }
 
 } // namespace eng

@@ -41,35 +41,38 @@ struct SizeClass {
     char* end = nullptr;
 };
 
-struct Slabs {
-    SizeClass classes[kLargest / kGrain];
-    // Kept so the slabs stay reachable (leak checkers) for the program's life.
-    std::vector<void*> all;
-};
-
 // Slabs are cut from 2 MiB arenas that the kernel may back with one huge page each,
 // so a frame that walks ten thousand nodes needs a few address translations rather
-// than one per 4 KiB page. Each slab starts one cache line further into its 64 KiB
-// than the one before, so that the slabs' first objects do not all share cache sets.
+// than one per 4 KiB page. Each slab starts one cache line further into its arena's
+// 64 KiB steps than the one before, so that the slabs' first objects do not all share
+// cache sets. Slabs and arenas are never handed back.
 constexpr std::size_t kArenaBytes = 2 * 1024 * 1024;
 constexpr std::size_t kSlabStride = kSlabBytes + 64;
 
-char* newSlab() {
-    static char* next = nullptr;
-    static char* end = nullptr;
-    if (!next || std::size_t(end - next) < kSlabBytes) {
-        void* arena = nullptr;
-        if (posix_memalign(&arena, kArenaBytes, kArenaBytes) != 0) throw std::bad_alloc();
+struct Slabs {
+    SizeClass classes[kLargest / kGrain];
+    char* next = nullptr; // the next slab in the current arena
+    char* end = nullptr;
+    // Kept so the arenas stay reachable (leak checkers) for the program's life.
+    std::vector<void*> arenas;
+
+    // A line-aligned slab of kSlabBytes.
+    char* newSlab() {
+        if (!next || std::size_t(end - next) < kSlabBytes) {
+            void* arena = nullptr;
+            if (posix_memalign(&arena, kArenaBytes, kArenaBytes) != 0) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(arena, kArenaBytes, MADV_HUGEPAGE); // a hint: without it, plain pages
+            madvise(arena, kArenaBytes, MADV_HUGEPAGE); // a hint: without it, plain pages
 #endif
-        next = static_cast<char*>(arena);
-        end = next + kArenaBytes;
+            arenas.push_back(arena);
+            next = static_cast<char*>(arena);
+            end = next + kArenaBytes;
+        }
+        char* slab = next;
+        next += kSlabStride;
+        return slab;
     }
-    char* slab = next;
-    next += kSlabStride;
-    return slab;
-}
+};
 
 Slabs& slabs() {
     // Never destroyed: objects may be released during static teardown.
@@ -94,11 +97,8 @@ void* Ref::operator new(std::size_t size) {
     }
     const std::size_t rounded = (classIndex(size) + 1) * kGrain;
     if (std::size_t(c.end - c.bump) < rounded) {
-        // Line-aligned, so a 64-byte object's hot fields share one cache line.
-        char* slab = newSlab();
-        s.all.push_back(slab);
-        c.bump = slab;
-        c.end = slab + kSlabBytes;
+        c.bump = s.newSlab();
+        c.end = c.bump + kSlabBytes;
     }
     void* p = c.bump;
     c.bump += rounded;

@@ -248,12 +248,10 @@ void Scheduler::update(float dt) {
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n && comesDue(m_clocks[i + kAhead], dt)) __builtin_prefetch(m_clocks[i + kAhead].timer);
         TimerClock& c = m_clocks[i];
-        if (!comesDue(c, dt)) {
-            if (!c.removed && !c.paused) c.elapsed += dt;
-            continue;
-        }
+        if (c.removed || c.paused) continue;
+        const bool due = comesDue(c, dt);
         c.elapsed += dt;
-        runTimer(i);
+        if (due) runTimer(i);
     }
     --m_tickDepth;
     collectGarbage();

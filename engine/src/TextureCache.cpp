@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -65,29 +66,28 @@ void TextureCache::removeAllTextures() {
         e.texture->release();
 }
 
+bool TextureCache::isUnused(const Entry& e) { return e.texture->getReferenceCount() == 1; }
+
+std::map<std::string, TextureCache::Entry>::iterator TextureCache::drop(std::map<std::string, Entry>::iterator it) {
+    m_bytes -= it->second.bytes;
+    it->second.texture->release();
+    return m_textures.erase(it);
+}
+
 void TextureCache::removeUnusedTextures() {
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.texture->getReferenceCount() == 1) {
-            m_bytes -= it->second.bytes;
-            it->second.texture->release();
-            it = m_textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+        it = isUnused(it->second) ? drop(it) : std::next(it);
 }
 
 void TextureCache::trimToBudget() {
     if (m_bytes <= m_budget) return;
     std::vector<std::map<std::string, Entry>::iterator> unused;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.texture->getReferenceCount() == 1) unused.push_back(it);
+        if (isUnused(it->second)) unused.push_back(it);
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : unused) {
         if (m_bytes <= m_budget) break;
-        m_bytes -= it->second.bytes;
-        it->second.texture->release();
-        m_textures.erase(it);
+        drop(it);
     }
 }
 

@@ -107,23 +107,18 @@ TEST_F(DirectorTest, ADroppedPendingSceneIsFreedWithItsNodes) {
 
 // Asking for the scene that is already pending, or for the running one, cleans nothing up.
 TEST_F(DirectorTest, ReplacingWithThePendingOrRunningSceneKeepsItsActions) {
-    auto* s = eng::createZeroFilled<eng::Sprite>();
-    scene->addChild(s);
-    s->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
-    director()->replaceScene(scene);
-    director()->replaceScene(scene);
-    frame();
-    EXPECT_EQ(director()->getRunningScene(), scene);
-    EXPECT_EQ(s->getNumberOfRunningActions(), 1u);
-    TrackedScene* b = tracked("b");
-    auto* bs = eng::createZeroFilled<eng::Sprite>();
-    b->addChild(bs);
-    bs->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
-    director()->replaceScene(b);
-    director()->replaceScene(b);
-    frame();
-    EXPECT_EQ(director()->getRunningScene(), b);
-    EXPECT_EQ(bs->getNumberOfRunningActions(), 1u);
+    auto askTwice = [&](eng::Scene* target) {
+        auto* s = eng::createZeroFilled<eng::Sprite>();
+        target->addChild(s);
+        s->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+        director()->replaceScene(target);
+        director()->replaceScene(target);
+        frame();
+        EXPECT_EQ(director()->getRunningScene(), target);
+        EXPECT_EQ(s->getNumberOfRunningActions(), 1u);
+    };
+    askTwice(scene);         // the running scene
+    askTwice(tracked("b")); // a new one, pending when asked for again
 }
 
 TEST_F(DirectorTest, OldSceneStaysValidInsideTheCallbackThatReplacedIt) {

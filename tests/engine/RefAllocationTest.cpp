@@ -8,15 +8,21 @@
 
 namespace {
 
+class StampedRef : public eng::Ref {
+public:
+    // False once another object has written over this one's payload.
+    virtual bool intact() const = 0;
+};
+
 // A Ref of a chosen size, its payload stamped so an overlapping slot shows.
-template <int Bytes> class Stamped : public eng::Ref {
+template <int Bytes> class Stamped : public StampedRef {
 public:
     explicit Stamped(unsigned stamp) {
         for (unsigned char& b : payload)
             b = static_cast<unsigned char>(stamp);
         m_stamp = stamp;
     }
-    bool intact() const {
+    bool intact() const override {
         for (unsigned char b : payload)
             if (b != static_cast<unsigned char>(m_stamp)) return false;
         return true;
@@ -27,34 +33,15 @@ private:
     unsigned m_stamp;
 };
 
+template <int Bytes> StampedRef* makeStamped(unsigned stamp) { return new Stamped<Bytes>(stamp); }
+
+// Small, middling, largest class, past the largest class (the plain heap), one line.
+StampedRef* (*const kMakers[])(unsigned) = {makeStamped<8>, makeStamped<100>, makeStamped<1000>, makeStamped<5000>,
+                                            makeStamped<56>};
+
 TEST(RefAllocation, MixedSizesMadeFreedAndRemadeNeverOverlap) {
-    std::vector<eng::Ref*> live;
-    std::vector<bool (*)(eng::Ref*)> checks;
-    auto make = [&](unsigned i) {
-        switch (i % 5) {
-        case 0:
-            live.push_back(new Stamped<8>(i));
-            checks.push_back([](eng::Ref* r) { return static_cast<Stamped<8>*>(r)->intact(); });
-            break;
-        case 1:
-            live.push_back(new Stamped<100>(i));
-            checks.push_back([](eng::Ref* r) { return static_cast<Stamped<100>*>(r)->intact(); });
-            break;
-        case 2:
-            live.push_back(new Stamped<1000>(i));
-            checks.push_back([](eng::Ref* r) { return static_cast<Stamped<1000>*>(r)->intact(); });
-            break;
-        case 3:
-            // Past the largest slab class: the plain heap.
-            live.push_back(new Stamped<5000>(i));
-            checks.push_back([](eng::Ref* r) { return static_cast<Stamped<5000>*>(r)->intact(); });
-            break;
-        default:
-            live.push_back(new Stamped<56>(i));
-            checks.push_back([](eng::Ref* r) { return static_cast<Stamped<56>*>(r)->intact(); });
-            break;
-        }
-    };
+    std::vector<StampedRef*> live;
+    auto make = [&](unsigned i) { live.push_back(kMakers[i % 5](i)); };
     for (unsigned i = 0; i < 3000; ++i)
         make(i);
     // Free every third, then fill the freed slots again.
@@ -66,7 +53,7 @@ TEST(RefAllocation, MixedSizesMadeFreedAndRemadeNeverOverlap) {
         make(7 + i);
     for (size_t i = 0; i < live.size(); ++i)
         if (live[i]) {
-            EXPECT_TRUE(checks[i](live[i])) << "object " << i << " was overwritten";
+            EXPECT_TRUE(live[i]->intact()) << "object " << i << " was overwritten";
             live[i]->release();
         }
 }

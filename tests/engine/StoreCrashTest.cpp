@@ -25,18 +25,25 @@ constexpr int kKills = 1000;
 
 // Every key's value follows from the writer and the generation, so a reload tells
 // whether it is one flush's whole store.
+UserDefault::Value valueOf(int writer, int gen, int k) {
+    if (k % 3 == 0) return gen * 7 + k + writer * 1000003;
+    if (k % 3 == 1) return (gen + k + writer) % 2 == 0;
+    return float(gen % 1000) + float(k) / 8.f + float(writer);
+}
+
 void setGeneration(int writer, int gen) {
     auto* ud = UserDefault::getInstance();
     ud->setIntegerForKey("writer", writer);
     ud->setIntegerForKey("generation", gen);
     for (int k = 0; k < kKeys; ++k) {
-        std::string key = "key_" + std::to_string(k);
-        if (k % 3 == 0)
-            ud->setIntegerForKey(key, gen * 7 + k + writer * 1000003);
-        else if (k % 3 == 1)
-            ud->setBoolForKey(key, (gen + k + writer) % 2 == 0);
+        const std::string key = "key_" + std::to_string(k);
+        const UserDefault::Value v = valueOf(writer, gen, k);
+        if (const int* i = std::get_if<int>(&v))
+            ud->setIntegerForKey(key, *i);
+        else if (const bool* b = std::get_if<bool>(&v))
+            ud->setBoolForKey(key, *b);
         else
-            ud->setFloatForKey(key, float(gen % 1000) + float(k) / 8.f + float(writer));
+            ud->setFloatForKey(key, std::get<float>(v));
     }
 }
 
@@ -52,14 +59,7 @@ int generationOf(const std::map<std::string, UserDefault::Value>& v, int& writer
     for (int k = 0; k < kKeys; ++k) {
         auto it = v.find("key_" + std::to_string(k));
         if (it == v.end()) return -1;
-        UserDefault::Value want;
-        if (k % 3 == 0)
-            want = gen * 7 + k + writer * 1000003;
-        else if (k % 3 == 1)
-            want = (gen + k + writer) % 2 == 0;
-        else
-            want = float(gen % 1000) + float(k) / 8.f + float(writer);
-        if (!(it->second == want)) return -1;
+        if (!(it->second == valueOf(writer, gen, k))) return -1;
     }
     return gen;
 }

@@ -11,10 +11,11 @@
 // at all, so no time passes for the game.
 // replaceScene() is deferred to the start of the next frame, so the old scene stays
 // valid inside the callback that replaced it. A second replace before then drops the
-// pending scene, cleaned up (its actions and timers stopped) and released. A page-turn transition of d seconds
-// shows the old scene turning away: at its start the old scene exits (its timers and
-// actions stop) but is kept for drawing, the new scene enters and becomes the running
-// scene; touches are not delivered until the transition ends, d seconds later (the
+// pending scene, cleaned up (its actions and timers stopped) and released. A page-turn
+// transition of d seconds shows the old scene turning away: at its start the old scene
+// exits (its timers and actions stop) but is kept for drawing, the new scene enters
+// and becomes the running scene; touches are not delivered until the transition ends,
+// d seconds later (the
 // switch frame counts), when the old scene is released and the new one gets
 // onEnterTransitionDidFinish.
 #include <memory>

@@ -37,6 +37,10 @@ private:
         size_t bytes;
         uint64_t lastUse;
     };
+    // Nothing but the cache holds it.
+    static bool isUnused(const Entry& e);
+    // Releases a cached texture and forgets it; the next entry.
+    std::map<std::string, Entry>::iterator drop(std::map<std::string, Entry>::iterator it);
     std::map<std::string, Entry> m_textures;
     size_t m_bytes = 0;
     size_t m_budget = kDefaultBudgetBytes;

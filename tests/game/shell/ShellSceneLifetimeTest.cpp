@@ -13,7 +13,8 @@ const char* const kButtons[] = {
     "level_Hair_salon.png"};
 
 class SceneLifetimeTest : public ShellTest {
-protected:
+public: // the tests name the rounds
+    void expectFlat(void (SceneLifetimeTest::*oneRound)());
     // One round: the picker, each activity in turn for a few seconds, and back.
     void round() {
         for (const char* button : kButtons) {
@@ -39,22 +40,18 @@ protected:
     }
 };
 
-TEST_F(SceneLifetimeTest, RepeatedVisitsKeepLiveObjectsFlat) {
-    round();
-    round();
+// Two rounds to settle (caches, pools), five more within 5 % of the settled count.
+void SceneLifetimeTest::expectFlat(void (SceneLifetimeTest::*oneRound)()) {
+    (this->*oneRound)();
+    (this->*oneRound)();
     const size_t settled = eng::Ref::liveCount();
     for (int i = 0; i < 5; ++i)
-        round();
+        (this->*oneRound)();
     EXPECT_LE(eng::Ref::liveCount(), settled + settled / 20);
 }
 
-TEST_F(SceneLifetimeTest, DoubleBackPressesKeepLiveObjectsFlat) {
-    doubleBackRound();
-    doubleBackRound();
-    const size_t settled = eng::Ref::liveCount();
-    for (int i = 0; i < 5; ++i)
-        doubleBackRound();
-    EXPECT_LE(eng::Ref::liveCount(), settled + settled / 20);
-}
+TEST_F(SceneLifetimeTest, RepeatedVisitsKeepLiveObjectsFlat) { expectFlat(&SceneLifetimeTest::round); }
+
+TEST_F(SceneLifetimeTest, DoubleBackPressesKeepLiveObjectsFlat) { expectFlat(&SceneLifetimeTest::doubleBackRound); }
 
 } // namespace
