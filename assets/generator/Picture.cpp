@@ -11,6 +11,7 @@
 #include <png.h>
 
 #include "LineArt.h"
+#include "art/Art.h"
 
 namespace assetgen {
 namespace {
@@ -179,13 +180,67 @@ void drawLineArt(Canvas& c, const PictureSpec& pic) {
     }
 }
 
+// Runs the family's drawing on a Cairo surface and takes its pixels back as straight
+// RGBA. Cairo's pixels are premultiplied, native-endian ARGB words.
+void drawWithCairo(Canvas& c, const PictureSpec& pic, const art::Rule& rule, const std::vector<int>& numbers) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    art::Art a;
+    a.cr = cr;
+    a.w = c.width;
+    a.h = c.height;
+    a.spec = &pic;
+    a.n = numbers;
+    rule.draw(a);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < c.height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        uint8_t* out = &c.rgba[size_t(y) * size_t(c.width) * 4];
+        for (int x = 0; x < c.width; ++x) {
+            uint32_t px = row[x];
+            uint32_t alpha = px >> 24;
+            if (alpha == 0) continue;
+            auto un = [alpha](uint32_t v) { return uint8_t(std::min<uint32_t>(255, (v * 255 + alpha / 2) / alpha)); };
+            out[x * 4 + 0] = un((px >> 16) & 0xff);
+            out[x * 4 + 1] = un((px >> 8) & 0xff);
+            out[x * 4 + 2] = un(px & 0xff);
+            out[x * 4 + 3] = uint8_t(alpha);
+        }
+    }
+    cairo_surface_destroy(surface);
+}
+
 } // namespace
 
-Canvas drawPicture(const PictureSpec& pic, TextPrinter* text) {
+Canvas drawPicture(const PictureSpec& pic, TextPrinter* text, bool boxes, DrawReport* report) {
     Canvas c;
     c.width = pic.width;
     c.height = pic.height;
     c.rgba.assign(size_t(c.width) * size_t(c.height) * 4, 0);
+    DrawReport local;
+    DrawReport& rep = report ? *report : local;
+    rep = DrawReport{};
+    const bool content = pic.shape == Shape::Rect || pic.shape == Shape::Round || pic.shape == Shape::Circle ||
+                         pic.shape == Shape::Frame;
+    if (content && !boxes) {
+        std::vector<int> numbers;
+        const art::Rule* rule = art::findRule(pic.name, numbers, rep.clash);
+        if (rule && rule->draw) {
+            drawWithCairo(c, pic, *rule, numbers);
+            rep.how = Drawn::Art;
+            return c;
+        }
+        // No family draws it: the labelled box shows what is left to draw.
+        if (!rule) rep.how = Drawn::Box;
+        // An overlay kept on purpose carries no name.
+        if (rule) text = nullptr;
+    } else if (content) {
+        rep.how = Drawn::Box;
+    }
     if (pic.shape == Shape::None) return c;
     if (pic.shape == Shape::Soft) {
         drawSoftStamp(c, pic);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws one placeholder picture of the pack: the shape in its colour, a darker
-// 2-pixel border and the file name printed on it, then encodes it as PNG.
+// Draws one picture of the pack, then encodes it as PNG. A picture that a family of
+// art/ draws is drawn that way; the others (and every picture in boxes mode) get the
+// manifest's shape in its colour, a darker 2-pixel border and the file name on it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,17 @@ struct Canvas {
 
 class TextPrinter; // FreeType face, may be absent
 
-Canvas drawPicture(const PictureSpec& pic, TextPrinter* text);
+// How a picture was drawn: its plain shape (the colouring book's kinds, invisible hit
+// areas, overlays kept on purpose), its drawing, or a labelled box because no family
+// draws it yet. `clash` names two patterns that both claim the picture.
+enum class Drawn { Shape, Art, Box };
+struct DrawReport {
+    Drawn how = Drawn::Shape;
+    std::string clash;
+};
+
+// `boxes`: every picture as its labelled box, for finding hit areas.
+Canvas drawPicture(const PictureSpec& pic, TextPrinter* text, bool boxes = false, DrawReport* report = nullptr);
 
 // PNG bytes of the canvas (8-bit RGBA, fixed settings, so the same canvas always gives
 // the same bytes). False when libpng reports an error.

@@ -1,5 +1,5 @@
 // assetgen: writes the game's asset pack from the manifest.
-//   assetgen --manifest DIR --particles DIR --out DIR [--strict]
+//   assetgen --manifest DIR --particles DIR --out DIR [--emoji DIR] [--boxes] [--strict] [--require-art]
 // Reads every DIR/*.tsv in file-name order (later rows override earlier ones), draws
 // each picture, and copies the particle plists. Files whose bytes are unchanged are
 // not rewritten; files a previous run wrote that the manifest no longer names are
@@ -19,6 +19,7 @@
 
 #include "Manifest.h"
 #include "Picture.h"
+#include "art/Art.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -66,15 +67,20 @@ std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string&
 }
 
 int usage() {
-    std::cerr << "usage: assetgen --manifest DIR --particles DIR --out DIR [--strict]\n";
+    std::cerr << "usage: assetgen --manifest DIR --particles DIR --out DIR [--emoji DIR] [--boxes] [--strict]"
+                 " [--require-art]\n"
+                 "  --boxes        every picture as a labelled box of its manifest shape (to find hit areas)\n"
+                 "  --emoji DIR    the emoji pictures (SVG) some drawings use\n"
+                 "  --strict       a bad manifest row or a clash of drawing rules fails the run\n"
+                 "  --require-art  a picture that no drawing covers fails the run\n";
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestDir, particleDir, outDir;
-    bool strict = false;
+    std::string manifestDir, particleDir, outDir, emojiDir;
+    bool strict = false, boxes = false, requireArt = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& dst) {
@@ -88,14 +94,21 @@ int main(int argc, char** argv) {
             if (!value(particleDir)) return usage();
         } else if (a == "--out") {
             if (!value(outDir)) return usage();
+        } else if (a == "--emoji") {
+            if (!value(emojiDir)) return usage();
         } else if (a == "--strict") {
             strict = true;
+        } else if (a == "--boxes") {
+            boxes = true;
+        } else if (a == "--require-art") {
+            requireArt = true;
         } else {
             std::cerr << "assetgen: unknown option " << a << "\n";
             return usage();
         }
     }
     if (manifestDir.empty() || outDir.empty()) return usage();
+    art::setEmojiFolder(emojiDir);
 
     std::map<std::string, PictureSpec> pictures;
     std::vector<std::string> errors;
@@ -127,13 +140,14 @@ int main(int argc, char** argv) {
         specs.push_back(&pic);
     std::vector<std::vector<uint8_t>> pngs(specs.size());
     std::vector<char> encoded(specs.size(), 0);
+    std::vector<DrawReport> reports(specs.size());
     std::atomic<size_t> nextJob{0};
     std::atomic<bool> fontMissing{false};
     auto worker = [&]() {
         TextPrinter text;
         if (!text.ok()) fontMissing = true;
         for (size_t i = nextJob++; i < specs.size(); i = nextJob++) {
-            Canvas c = drawPicture(*specs[i], &text);
+            Canvas c = drawPicture(*specs[i], &text, boxes, &reports[i]);
             encoded[i] = encodePng(c, pngs[i]) ? 1 : 0;
         }
     };
@@ -145,6 +159,12 @@ int main(int argc, char** argv) {
     for (std::thread& t : pool)
         t.join();
     if (fontMissing) std::cerr << "assetgen: no sans-serif font found; pictures carry no names\n";
+
+    std::vector<std::string> undrawn;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (!reports[i].clash.empty()) errors.push_back(specs[i]->name + ": drawn by both " + reports[i].clash);
+        if (!boxes && reports[i].how == Drawn::Box) undrawn.push_back(specs[i]->name);
+    }
 
     std::set<std::string> produced;
     size_t written = 0;
@@ -201,6 +221,13 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors)
         std::cerr << "assetgen: " << e << "\n";
     std::cerr << "assetgen: " << produced.size() << " files in the pack, " << written << " written\n";
+    if (!undrawn.empty()) {
+        std::cerr << "assetgen: " << undrawn.size() << " pictures have no drawing and stay labelled boxes";
+        for (size_t i = 0; i < undrawn.size() && i < (requireArt ? undrawn.size() : 5); ++i)
+            std::cerr << (i ? ", " : ": ") << undrawn[i];
+        std::cerr << (!requireArt && undrawn.size() > 5 ? ", ..." : "") << "\n";
+    }
     if (strict && !errors.empty()) return 1;
+    if (requireArt && !undrawn.empty()) return 1;
     return 0;
 }

@@ -1,0 +1,236 @@
+#include "Style.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace assetgen::art {
+
+Colour rgb(unsigned hex, double alpha) {
+    return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha};
+}
+
+Colour mix(Colour a, Colour b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Colour light(Colour c, double t) { return mix(c, {1, 1, 1, c.a}, t); }
+Colour dark(Colour c, double t) { return mix(c, {0.12, 0.06, 0.1, c.a}, t); }
+Colour withAlpha(Colour c, double a) { return {c.r, c.g, c.b, a}; }
+
+Colour hsl(double hue, double s, double l, double alpha) {
+    hue = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 360.0;
+    auto channel = [&](double t) {
+        t = t - std::floor(t);
+        double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+        if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+        if (t < 0.5) return q;
+        if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+        return p;
+    };
+    return {channel(hue + 1.0 / 3), channel(hue), channel(hue - 1.0 / 3), alpha};
+}
+
+Colour variantColour(int n, double saturation, double lightness) {
+    // Starting at pink, which suits most of the game's things.
+    return hsl(330 + 137.508 * (n - 1), saturation, lightness);
+}
+
+Colour specColour(const Art& a) {
+    return {a.spec->r / 255.0, a.spec->g / 255.0, a.spec->b / 255.0, a.spec->a / 255.0};
+}
+
+void source(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+double outlineWidth(const Art& a) { return std::clamp(a.side() / 30.0, 1.2, 5.0); }
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::max(0.0, std::min({r, w / 2, h / 2}));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        double ang = (rotation + i * 180.0 / points) * M_PI / 180.0;
+        double r = i % 2 ? inner : outer;
+        double x = cx + r * std::cos(ang), y = cy + r * std::sin(ang);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double size) {
+    double s = size / 2;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, cy + s * 0.9);
+    cairo_curve_to(cr, cx - s * 1.25, cy + s * 0.05, cx - s * 0.95, cy - s * 0.95, cx, cy - s * 0.4);
+    cairo_curve_to(cr, cx + s * 0.95, cy - s * 0.95, cx + s * 1.25, cy + s * 0.05, cx, cy + s * 0.9);
+    cairo_close_path(cr);
+}
+
+void drop(cairo_t* cr, double cx, double cy, double w, double h) {
+    double rx = w / 2, top = cy - h / 2, r = std::min(rx, h / 2);
+    double by = cy + h / 2 - r;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, top);
+    cairo_curve_to(cr, cx + rx * 0.35, top + (by - top) * 0.45, cx + rx, by - r * 0.35, cx + rx, by);
+    cairo_arc(cr, cx, by, rx, 0, M_PI);
+    cairo_curve_to(cr, cx - rx, by - r * 0.35, cx - rx * 0.35, top + (by - top) * 0.45, cx, top);
+    cairo_close_path(cr);
+}
+
+void fillSoft(cairo_t* cr, Colour base, double outline) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    Colour top = light(base, 0.4);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, base.a);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
+    Colour bottom = dark(base, 0.08);
+    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, base.a);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    if (outline > 0)
+        strokeLine(cr, withAlpha(dark(base, 0.38), std::max(base.a, 0.85)), outline);
+    else
+        cairo_new_path(cr);
+}
+
+void fillFlat(cairo_t* cr, Colour base, double outline) {
+    source(cr, base);
+    cairo_fill_preserve(cr);
+    if (outline > 0)
+        strokeLine(cr, withAlpha(dark(base, 0.38), std::max(base.a, 0.85)), outline);
+    else
+        cairo_new_path(cr);
+}
+
+void strokeLine(cairo_t* cr, Colour colour, double width) {
+    source(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.25, 0.12, 0.2, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.12, 0.2, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double r, Colour inner) {
+    if (r <= 0) return;
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, inner.r, inner.g, inner.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+bool emoji(cairo_t* cr, const std::string& code, double x, double y, double w, double h) {
+    if (emojiFolder().empty() || w <= 0 || h <= 0) return false;
+    std::string file = emojiFolder() + "/" + code + ".svg";
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    GError* err = nullptr;
+    RsvgHandle* svg = rsvg_handle_new_from_file(file.c_str(), &err);
+    if (!svg) {
+        if (err) g_error_free(err);
+        return false;
+    }
+    // The emoji pictures are square; fit the square into the box, centred.
+    double side = std::min(w, h);
+    RsvgRectangle box{x + (w - side) / 2, y + (h - side) / 2, side, side};
+    bool ok = rsvg_handle_render_document(svg, cr, &box, &err);
+    if (err) g_error_free(err);
+    g_object_unref(svg);
+    return ok;
+}
+
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth, Colour fill,
+           Colour outlineColour, double outline) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    if (maxWidth > 0 && ext.width + outline * 2 > maxWidth && ext.width > 0) {
+        size *= maxWidth / (ext.width + outline * 2);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+    }
+    double x = cx - ext.width / 2 - ext.x_bearing, y = cy - ext.height / 2 - ext.y_bearing;
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text.c_str());
+    if (outline > 0) {
+        source(cr, outlineColour);
+        cairo_set_line_width(cr, outline * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    source(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+} // namespace assetgen::art
