@@ -293,20 +293,22 @@ bool HostSession::renderFrame(eng::Image& out) const {
     return true;
 }
 
-bool HostSession::shot(const std::string& path) {
+bool HostSession::shot(const std::string& path, std::string* why) {
     eng::Image img;
     if (!renderFrame(img)) return false;
-    return img.saveToPng(path, false);
+    std::string reason;
+    if (img.saveToPng(path, false, &reason)) return true;
+    if (why) *why = reason;
+    return false;
 }
 
 nlohmann::json HostSession::dump() const { return dumpState(m_dataDir); }
 
-bool HostSession::writeDump(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+bool HostSession::writeDump(const std::string& path, std::string* why) const {
     // Bad UTF-8 from outside (script text, bridge arguments) is replaced, not fatal.
-    out << dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    return bool(out);
+    const std::string text = dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return eng::FileUtils::writeFile(path, text, eng::FileUtils::WriteOptions{}, why) ==
+           eng::FileUtils::WriteResult::Done;
 }
 
 eng::RecordingJavaGlue& HostSession::javaGlue() { return *m_glue; }

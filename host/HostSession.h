@@ -83,14 +83,17 @@ public:
     void missing(const std::string& classDotMethod);
     void queueRandom(const std::vector<unsigned>& values);
 
-    // The frame (frame size, opaque) as a PNG file; false on failure.
-    bool shot(const std::string& path);
+    // The frame (frame size, opaque) as a PNG file, written as FileUtils::writeFile
+    // writes; false on failure, with the reason in `why` when given.
+    bool shot(const std::string& path, std::string* why = nullptr);
     // The current frame into `out` (frame size).
     bool renderFrame(eng::Image& out) const;
     // The GL view's frame size in pixels (the options' size before the first surface).
     eng::Size viewFrameSize() const;
     nlohmann::json dump() const;
-    bool writeDump(const std::string& path) const;
+    // The dump as a JSON file, written as FileUtils::writeFile writes; false on failure,
+    // with the reason in `why` when given.
+    bool writeDump(const std::string& path, std::string* why = nullptr) const;
 
     // The Java stand-in installed by this session.
     eng::RecordingJavaGlue& javaGlue();

@@ -130,7 +130,13 @@ void Quenlit_Vistra_Brundo_Main_Screen::shareScreen() {
     shot->drawNode(getParent() ? getParent() : this);
     shot->end();
     setScaleY(effectiveScalePixels() / 100.0f);
-    shot->saveToFile("Image_Save.png");
+    std::string why;
+    const bool saved = shot->saveToFile("Image_Save.png", &why);
     ShowSettingPanel();
+    // A picture that could not be saved is not handed to the share sheet.
+    if (!saved) {
+        engLog("Share: Image_Save.png could not be saved (%s); nothing is shared", why.c_str());
+        return;
+    }
     demoClass::Open_Share_Sheet();
 }

@@ -178,7 +178,13 @@ void SettingPanel::Share() {
         // A ratio the host never wrote (0) or a broken one would flatten the screen to nothing.
         if (std::isfinite(ratio) && ratio > 0.0f) running->setScaleY(ratio);
     }
-    shot->saveToFile("Image_Save.png");
+    // A picture that could not be saved is not handed to the share sheet: Java would
+    // share a file that is not there (or an older one).
+    std::string why;
+    if (!shot->saveToFile("Image_Save.png", &why)) {
+        engLog("Share: Image_Save.png could not be saved (%s); nothing is shared", why.c_str());
+        return;
+    }
     engLog("Image Captured Successfully");
     demoClass::Open_Share_Sheet();
 }

@@ -79,9 +79,16 @@ void onPngError(png_structp png, png_const_charp msg) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// Writes `rows` (8-bit RGB or RGBA) to `file`; false with a message on failure.
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushPngBytes(png_structp) {}
+
+// Encodes `rows` (8-bit RGB or RGBA) into `out`; false with a message on failure.
 // No C++ object is made after the setjmp, so libpng's longjmp skips no destructor.
-bool writePng(std::FILE* file, int w, int h, bool alpha, png_bytep* rows, PngWriteError& err) {
+bool encodePng(std::string& out, int w, int h, bool alpha, png_bytep* rows, PngWriteError& err) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, onPngError, onPngWarning);
     if (!png) {
         std::snprintf(err.message, sizeof err.message, "out of memory");
@@ -93,7 +100,7 @@ bool writePng(std::FILE* file, int w, int h, bool alpha, png_bytep* rows, PngWri
         if (!err.message[0]) std::snprintf(err.message, sizeof err.message, "out of memory");
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, appendPngBytes, flushPngBytes);
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kPngCompressionLevel);
@@ -106,11 +113,16 @@ bool writePng(std::FILE* file, int w, int h, bool alpha, png_bytep* rows, PngWri
 }
 } // namespace
 
-bool Image::saveToPng(const std::string& fullPath, bool withAlpha) const {
-    if (m_width <= 0 || m_height <= 0 || m_pixels.size() < size_t(m_width) * size_t(m_height) * 4) {
-        engLog("Image: nothing to save to %s", fullPath.c_str());
+bool Image::saveToPng(const std::string& fullPath, bool withAlpha, std::string* why) const {
+    auto fail = [&](const std::string& reason) {
+        if (why)
+            *why = reason;
+        else
+            engLog("Image: cannot write %s (%s)", fullPath.c_str(), reason.c_str());
         return false;
-    }
+    };
+    if (m_width <= 0 || m_height <= 0 || m_pixels.size() < size_t(m_width) * size_t(m_height) * 4)
+        return fail("no picture to save");
     std::vector<uint8_t> rgb;
     const uint8_t* buffer = m_pixels.data();
     size_t stride = size_t(m_width) * 4;
@@ -127,26 +139,13 @@ bool Image::saveToPng(const std::string& fullPath, bool withAlpha) const {
     std::vector<png_bytep> rows(static_cast<size_t>(m_height));
     for (size_t y = 0; y < rows.size(); ++y)
         rows[y] = const_cast<png_bytep>(buffer + y * stride);
-    // Written beside the target and renamed, so a reader never sees half a file.
-    const std::string tmp = fullPath + ".tmp";
-    std::FILE* file = std::fopen(tmp.c_str(), "wb");
-    if (!file) {
-        engLog("Image: cannot write %s", fullPath.c_str());
-        return false;
-    }
+    std::string bytes;
     PngWriteError err;
-    const bool written = writePng(file, m_width, m_height, withAlpha, rows.data(), err);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        engLog("Image: cannot write %s (%s)", fullPath.c_str(), written ? "write failed" : err.message);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
-        engLog("Image: cannot write %s", fullPath.c_str());
-        std::remove(tmp.c_str());
-        return false;
-    }
+    if (!encodePng(bytes, m_width, m_height, withAlpha, rows.data(), err)) return fail(err.message);
+    // A picture can be made again: not worth a sync.
+    std::string reason;
+    if (FileUtils::writeFile(fullPath, bytes, FileUtils::WriteOptions{}, &reason) != FileUtils::WriteResult::Done)
+        return fail(reason);
     return true;
 }
 

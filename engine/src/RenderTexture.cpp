@@ -99,16 +99,21 @@ Image RenderTexture::newImage() const {
     return out;
 }
 
-bool RenderTexture::saveToFile(const std::string& name) const {
-    if (!FileUtils::isSafeRelativeName(name)) {
-        engLog("RenderTexture: refusing to save to \"%s\" (not a plain name in the writable folder)", name.c_str());
+bool RenderTexture::saveToFile(const std::string& name, std::string* why) const {
+    auto fail = [&](const std::string& reason) {
+        if (why)
+            *why = reason;
+        else
+            engLog("RenderTexture: cannot save %s (%s)", name.c_str(), reason.c_str());
         return false;
-    }
-    std::string path = FileUtils::getInstance()->getWritablePath() + name;
-    if (!newImage().saveToPng(path, true)) {
-        engLog("RenderTexture: could not save %s", path.c_str());
-        return false;
-    }
+    };
+    if (!FileUtils::isSafeRelativeName(name)) return fail("not a plain name in the writable folder");
+    const std::string dir = FileUtils::getInstance()->getWritablePath();
+    if (dir.empty()) return fail("no writable folder");
+    // Leftovers of a writer that died mid-save would stay in the folder for good.
+    FileUtils::removeStaleTemporaryFiles(dir, name);
+    std::string reason;
+    if (!newImage().saveToPng(dir + name, true, &reason)) return fail(reason);
     return true;
 }
 

@@ -2,12 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,95 +48,11 @@ bool parseValue(const std::string& type, const char* text, UserDefault::Value& o
     return false;
 }
 
-// Writes all of `data` to fd; false on any short write.
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
-
 // Why a system call failed, for log lines.
 std::string sysError(const char* what) { return std::string(what) + ": " + strerror(errno); }
 
-// Syncs the folder so that a rename in it survives a power loss.
-bool syncFolder(const std::string& dir, std::string& why) {
-    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) {
-        why = sysError("cannot open the folder to sync it");
-        return false;
-    }
-    bool ok = fsync(dfd) == 0;
-    if (!ok) why = sysError("cannot sync the folder");
-    close(dfd);
-    return ok;
-}
-
-enum class Commit { Done, NotWritten, NotDurable };
-
-// Writes a file in `dir` whole or not at all: `fill` writes a temporary file that only
-// this call can have made (created exclusively under a unique name, so a link planted
-// there is never followed and two processes never share one), which is synced and
-// renamed to `name`; then the folder is synced. NotDurable: renamed, folder not synced.
-Commit commitFile(const std::string& dir, const std::string& name, const std::function<bool(int)>& fill,
-                  std::string& why) {
-    std::string tmpl = dir + name + UserDefault::kTempInfix + std::to_string(getpid()) + ".XXXXXX";
-    std::vector<char> path(tmpl.begin(), tmpl.end());
-    path.push_back(0);
-    int fd = mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = sysError("cannot create a temporary file");
-        return Commit::NotWritten;
-    }
-    bool ok = fill(fd);
-    if (!ok) why = sysError("cannot write the temporary file");
-    if (ok && fsync(fd) != 0) {
-        ok = false;
-        why = sysError("cannot sync the temporary file");
-    }
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        why = sysError("cannot close the temporary file");
-    }
-    // The rename is the commit point: before it the old file is whole, after it the new one.
-    if (ok && rename(path.data(), (dir + name).c_str()) != 0) {
-        ok = false;
-        why = sysError("cannot rename the temporary file");
-    }
-    if (!ok) {
-        unlink(path.data());
-        return Commit::NotWritten;
-    }
-    return syncFolder(dir, why) ? Commit::Done : Commit::NotDurable;
-}
-
-// Temporary files left by writers that died mid-flush (their process is gone). A live
-// writer's file is left alone: another process may share the folder.
-void removeStaleTemporaryFiles(const std::string& dir) {
-    DIR* d = opendir(dir.c_str());
-    if (!d) return;
-    const std::string prefix = std::string(UserDefault::kFileName) + UserDefault::kTempInfix;
-    const pid_t self = getpid();
-    while (dirent* e = readdir(d)) {
-        const char* name = e->d_name;
-        if (strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
-        const char* digits = name + prefix.size();
-        char* end = nullptr;
-        errno = 0;
-        long pid = strtol(digits, &end, 10);
-        if (end == digits || *end != '.' || errno != 0 || pid <= 0) continue;
-        // Our own pid: this thread is not flushing, so the file is an earlier process's.
-        bool gone = pid == self || (kill(pid_t(pid), 0) != 0 && errno == ESRCH);
-        if (gone) unlinkat(dirfd(d), name, 0);
-    }
-    closedir(d);
-}
+// The store and its kept copy are private data, synced so a power loss keeps them.
+constexpr FileUtils::WriteOptions kStoreWrite{true, true};
 
 // Copies the open file, from its start, to the corrupt-store name.
 bool keepCopy(int srcFd, const std::string& dir, std::string& why) {
@@ -151,10 +64,113 @@ bool keepCopy(int srcFd, const std::string& dir, std::string& why) {
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return false;
             if (n == 0) return true;
-            if (!writeAll(out, std::string(buf, size_t(n)))) return false;
+            for (ssize_t done = 0; done < n;) {
+                ssize_t w = write(out, buf + done, size_t(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0) return false;
+                done += w;
+            }
         }
     };
-    return commitFile(dir, UserDefault::kCorruptFileName, copy, why) != Commit::NotWritten;
+    return FileUtils::writeFile(dir + UserDefault::kCorruptFileName, copy, kStoreWrite, &why) !=
+           FileUtils::WriteResult::NotWritten;
+}
+
+// What reading the store file found.
+enum class Found {
+    Nothing, // no file (or a link, a folder or a pipe, which hold no store)
+    Whole,   // every entry read
+    Kept,    // not read whole, and a copy is kept aside
+    Stuck,   // not read whole and no copy could be kept: saving would lose it
+};
+
+struct StoreRead {
+    Found found = Found::Nothing;
+    std::string why;                // for Stuck: what went wrong
+    std::vector<std::string> lines; // what the log should say of it
+};
+
+// Reads the store file of `dir` into `values` (what could be read of it). A file that
+// could not be read whole is copied aside before anything can overwrite it.
+StoreRead readStore(const std::string& dir, std::map<std::string, UserDefault::Value>& values) {
+    StoreRead r;
+    values.clear();
+    const std::string name = UserDefault::kFileName;
+    const std::string path = dir + name;
+    auto say = [&r](const std::string& line) { r.lines.push_back("UserDefault: " + line); };
+    auto stuck = [&](const std::string& why) {
+        r.found = Found::Stuck;
+        r.why = why;
+        say(name + ": " + why + "; starting from defaults, and it is not saved over until it can be read or kept");
+        return r;
+    };
+    // Not through a link (the next flush replaces a link, never its target), and
+    // without waiting on a pipe planted at the name.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        if (errno == ELOOP) {
+            say(name + " is a symbolic link, not followed; starting from defaults");
+            return r;
+        }
+        return stuck(sysError("cannot read it"));
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        std::string why = sysError("cannot read it");
+        close(fd);
+        return stuck(why);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        say(name + " is not a regular file; starting from defaults");
+        close(fd);
+        return r;
+    }
+    const std::string tooBig = "larger than " + std::to_string(UserDefault::kMaxFileBytes) + " bytes";
+    std::string problem, text;
+    if (size_t(st.st_size) > UserDefault::kMaxFileBytes) {
+        problem = tooBig;
+    } else {
+        char buf[65536];
+        for (;;) {
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                // Nothing known about the contents, so nothing can be kept of them either.
+                std::string why = sysError("cannot read it");
+                close(fd);
+                return stuck(why);
+            }
+            if (n == 0) break;
+            text.append(buf, size_t(n));
+            if (text.size() > UserDefault::kMaxFileBytes) {
+                problem = tooBig;
+                break;
+            }
+        }
+    }
+    std::vector<std::string> skipped;
+    if (problem.empty() && !UserDefault::parse(text, values, problem, &skipped)) values.clear();
+    for (const std::string& s : skipped)
+        say(name + ": skipped " + s + "; the other keys kept");
+    r.found = Found::Whole;
+    if (!problem.empty() || !skipped.empty()) {
+        std::string why;
+        r.found = keepCopy(fd, dir, why) ? Found::Kept : Found::Stuck;
+        std::string copy = r.found == Found::Kept ? std::string("a copy kept as ") + UserDefault::kCorruptFileName
+                                                  : "no copy could be kept (" + why + ")";
+        if (r.found == Found::Stuck) {
+            r.why = (problem.empty() ? std::string("it has bad entries") : "it is unreadable (" + problem + ")") +
+                    " and " + copy;
+            copy += "; it is not saved over until it can be read or kept";
+        }
+        if (!problem.empty())
+            say(name + " is unreadable (" + problem + "); " + copy + "; starting from defaults");
+        else
+            say(name + " had bad entries; " + copy);
+    }
+    close(fd);
+    return r;
 }
 } // namespace
 
@@ -240,68 +256,43 @@ void UserDefault::ensureLoaded() {
     m_loaded = true;
     m_dir = dir;
     m_values.clear();
+    m_stuck = false;
     if (!dir.empty()) load(dir); // no writable folder yet: memory only
 }
 
 void UserDefault::load(const std::string& dir) {
+    FileUtils::removeStaleTemporaryFiles(dir, kFileName);
+    FileUtils::removeStaleTemporaryFiles(dir, kCorruptFileName);
+    StoreRead r = readStore(dir, m_values);
+    for (const std::string& line : r.lines)
+        Log::instance().debug("%s", line.c_str());
+    m_stuck = r.found == Found::Stuck;
+}
+
+bool UserDefault::unstick() {
+    std::map<std::string, Value> onDisk;
+    StoreRead r = readStore(m_dir, onDisk);
     Log& log = Log::instance();
-    removeStaleTemporaryFiles(dir);
-    const std::string path = dir + kFileName;
-    // Not through a link (the next flush replaces a link, never its target), and
-    // without waiting on a pipe planted at the name.
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            log.debug("UserDefault: %s is a symbolic link, not followed; starting from defaults", kFileName);
-        else if (errno != ENOENT)
-            log.debug("UserDefault: cannot read %s (%s); starting from defaults", kFileName, strerror(errno));
-        return;
+    switch (r.found) {
+    case Found::Stuck:
+        log.debug("UserDefault: not saved: %s can be neither read nor kept aside (%s); the file is left as it is",
+                  kFileName, r.why.c_str());
+        return false;
+    case Found::Whole:
+        // Readable at last: its keys come back, under what this run has set.
+        for (const auto& [key, value] : m_values)
+            onDisk[key] = value;
+        m_values.swap(onDisk);
+        log.debug("UserDefault: %s can be read now; its keys are kept", kFileName);
+        break;
+    case Found::Kept:
+        log.debug("UserDefault: %s is kept aside now, as %s", kFileName, kCorruptFileName);
+        break;
+    case Found::Nothing:
+        break;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        log.debug("UserDefault: %s is not a regular file; starting from defaults", kFileName);
-        close(fd);
-        return;
-    }
-    std::string problem, text;
-    if (size_t(st.st_size) > kMaxFileBytes) {
-        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    } else {
-        char buf[65536];
-        for (;;) {
-            ssize_t n = read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                // Nothing known about the contents: leave the file as it is.
-                log.debug("UserDefault: cannot read %s (%s); starting from defaults", kFileName, strerror(errno));
-                close(fd);
-                return;
-            }
-            if (n == 0) break;
-            text.append(buf, size_t(n));
-            if (text.size() > kMaxFileBytes) {
-                problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-                break;
-            }
-        }
-    }
-    std::vector<std::string> skipped;
-    if (problem.empty() && !parse(text, m_values, problem, &skipped)) m_values.clear();
-    for (const std::string& s : skipped)
-        log.debug("UserDefault: %s: skipped %s; the other keys kept", kFileName, s.c_str());
-    if (!problem.empty() || !skipped.empty()) {
-        // Kept before any flush can overwrite what could not be read.
-        std::string why;
-        bool kept = keepCopy(fd, dir, why);
-        std::string copy = kept ? std::string("a copy kept as ") + kCorruptFileName
-                                : "no copy could be kept (" + why + ")";
-        if (!problem.empty())
-            log.debug("UserDefault: %s is unreadable (%s); %s; starting from defaults", kFileName, problem.c_str(),
-                      copy.c_str());
-        else
-            log.debug("UserDefault: %s had bad entries; %s", kFileName, copy.c_str());
-    }
-    close(fd);
+    m_stuck = false;
+    return true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {
@@ -351,6 +342,7 @@ const std::map<std::string, UserDefault::Value>& UserDefault::all() {
 void UserDefault::purge() {
     m_values.clear();
     m_loaded = false;
+    m_stuck = false;
     m_dir.clear();
 }
 
@@ -361,6 +353,8 @@ bool UserDefault::flush() {
         log.debug("UserDefault: no writable folder; store not saved");
         return false;
     }
+    // Saving over a store that was neither read nor kept would lose it.
+    if (m_stuck && !unstick()) return false;
     const std::string text = serialize(m_values);
     // The reader refuses larger files, so writing one would lose every key at the next start.
     if (text.size() > kMaxFileBytes) {
@@ -370,13 +364,13 @@ bool UserDefault::flush() {
         return false;
     }
     std::string why;
-    switch (commitFile(m_dir, kFileName, [&text](int fd) { return writeAll(fd, text); }, why)) {
-    case Commit::Done:
+    switch (FileUtils::writeFile(m_dir + kFileName, text, kStoreWrite, &why)) {
+    case FileUtils::WriteResult::Done:
         return true;
-    case Commit::NotWritten:
+    case FileUtils::WriteResult::NotWritten:
         log.debug("UserDefault: cannot save %s (%s); the old file kept", kFileName, why.c_str());
         return false;
-    case Commit::NotDurable:
+    case FileUtils::WriteResult::NotDurable:
         log.debug("UserDefault: saved %s but %s; it may not survive a power loss", kFileName, why.c_str());
         return false;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,6 +179,101 @@ TEST_F(UserDefaultTest, BadEntryIsSkippedByKeyAndTheOthersKept) {
                                    &skipped));
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_NE(skipped[0].find("no key"), std::string::npos);
+}
+
+TEST_F(UserDefaultTest, StoreNeitherReadNorKeptIsNeverSavedOver) {
+    const std::vector<CorruptCase> cases = {
+        {"not XML", "not a store"},
+        {"a bad entry", "<userDefaultRoot><entry key=\"a\" type=\"int\">1</entry>"
+                        "<entry key=\"bad\" type=\"bool\">maybe</entry></userDefaultRoot>"},
+    };
+    const std::string corrupt = m_dir + "/" + UserDefault::kCorruptFileName;
+    for (const CorruptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStore(c.text);
+        // The name the copy goes to is taken by a folder, so no copy can be kept.
+        fs::create_directory(corrupt);
+        ud()->purge();
+        eng::Log::instance().reset();
+        EXPECT_FALSE(ud()->getBoolForKey("bad", false));
+        EXPECT_NE(storeLogLines().back().find("not saved over"), std::string::npos) << storeLogLines().back();
+        // Every flush is refused, with one line each, and the player's file stays.
+        ud()->setIntegerForKey("new", 2);
+        for (int i = 0; i < 2; ++i) {
+            eng::Log::instance().reset();
+            EXPECT_FALSE(ud()->flush());
+            auto lines = storeLogLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("neither read nor kept"), std::string::npos) << lines[0];
+            EXPECT_EQ(readFile(UserDefault::kFileName), c.text);
+        }
+        // Once the copy can be kept, the next flush keeps it and saves.
+        fs::remove(corrupt);
+        EXPECT_TRUE(ud()->flush());
+        EXPECT_EQ(readFile(UserDefault::kCorruptFileName), c.text);
+        ud()->purge();
+        EXPECT_EQ(ud()->getIntegerForKey("new"), 2);
+        fs::remove(corrupt);
+    }
+}
+
+TEST_F(UserDefaultTest, StuckStoreThatBecomesReadableKeepsItsKeys) {
+    writeStore("not a store");
+    fs::create_directory(m_dir + "/" + UserDefault::kCorruptFileName);
+    ud()->setIntegerForKey("mine", 1);
+    EXPECT_FALSE(ud()->flush());
+    // Mended from outside: its keys come back under the ones this run set.
+    writeStore("<userDefaultRoot><entry key=\"old\" type=\"int\">7</entry>"
+               "<entry key=\"mine\" type=\"int\">0</entry></userDefaultRoot>");
+    ASSERT_TRUE(ud()->flush());
+    ud()->purge();
+    EXPECT_EQ(ud()->getIntegerForKey("old"), 7);
+    EXPECT_EQ(ud()->getIntegerForKey("mine"), 1);
+}
+
+// A full disk: a small tmpfs of its own, mounted in a private mount namespace of a
+// child process so nothing outlives the test. Needs root.
+TEST_F(UserDefaultTest, FullDiskKeepsTheOldFileAndSaysWhy) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const std::string disk = m_dir + "/disk";
+    fs::create_directory(disk);
+    enum { kPassed = 0, kFailed = 1, kNoMount = 77 };
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(kNoMount);
+        eng::FileUtils::getInstance()->setWritablePath(disk);
+        ud()->purge();
+        ud()->setIntegerForKey("kept", 7);
+        if (!ud()->flush()) _exit(kFailed);
+        const std::string before = readFile("disk/" + std::string(UserDefault::kFileName));
+        {
+            // Fill what is left.
+            std::ofstream fill(disk + "/filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 64 && fill; ++i)
+                fill << block << std::flush;
+        }
+        for (int i = 0; i < 200; ++i)
+            ud()->setIntegerForKey("key" + std::to_string(i), i);
+        eng::Log::instance().reset();
+        const bool saved = ud()->flush();
+        auto lines = storeLogLines();
+        const bool said = lines.size() == 1 && lines[0].find(strerror(ENOSPC)) != std::string::npos &&
+                          lines[0].find("old file kept") != std::string::npos;
+        const bool kept = readFile("disk/" + std::string(UserDefault::kFileName)) == before;
+        ud()->purge();
+        const bool reloaded = ud()->getIntegerForKey("kept") == 7 && ud()->all().size() == 1;
+        if (!said && !lines.empty()) fprintf(stderr, "log: %s\n", lines[0].c_str());
+        _exit(!saved && said && kept && reloaded ? kPassed : kFailed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no tmpfs could be mounted here (no mount privilege)";
+    EXPECT_EQ(WEXITSTATUS(status), kPassed) << "the full disk lost or changed the store, or said nothing of it";
 }
 
 TEST_F(UserDefaultTest, FlushPastTheReaderCapIsRefusedAndTheOldFileKept) {

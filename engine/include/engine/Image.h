@@ -12,7 +12,9 @@ public:
     Image(int w, int h) : m_width(w), m_height(h), m_pixels(size_t(w) * size_t(h) * 4, 0) {}
     bool initWithFile(const std::string& fullPath);
     bool initWithPngData(const uint8_t* data, size_t len);
-    bool saveToPng(const std::string& fullPath, bool withAlpha = true) const;
+    // Written through FileUtils::writeFile (never through a planted link, whole or not
+    // at all). On failure: false, and the reason in `why` when given, else a log line.
+    bool saveToPng(const std::string& fullPath, bool withAlpha = true, std::string* why = nullptr) const;
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     std::vector<uint8_t>& pixels() { return m_pixels; }

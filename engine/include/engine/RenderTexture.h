@@ -35,9 +35,10 @@ public:
     void clear(float r, float g, float b, float a);
     // The picture as it stands, upright, straight alpha.
     Image newImage() const;
-    // name is relative to the writable folder and must be a safe relative name;
-    // returns false (with a log line) on failure. An older file of that name is replaced.
-    bool saveToFile(const std::string& name) const;
+    // name is relative to the writable folder and must be a safe relative name. An
+    // older file of that name is replaced; a folder, pipe or device there is refused.
+    // On failure: false, and the reason in `why` when given, else a log line.
+    bool saveToFile(const std::string& name, std::string* why = nullptr) const;
     int getPixelsWide() const { return m_image.getWidth(); }
     int getPixelsHigh() const { return m_image.getHeight(); }
     // The picture as of the last end() or clear() (while drawing, with the draws so far),

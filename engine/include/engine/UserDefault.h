@@ -12,7 +12,11 @@
 // - a file that cannot be used at all (not XML, another root, too big) gives an empty
 //   store with one log line; it, or a file with bad entries, is first copied to
 //   "UserDefault.xml.corrupt", before any flush can overwrite it. A link or a folder at
-//   the name is not read (a flush replaces a link, never its target).
+//   the name is not read (a flush replaces a link, never its target);
+// - a file that could not be read whole and could not be kept aside either (it cannot
+//   be read, or the copy cannot be written) is never saved over: the game plays on the
+//   defaults and every flush is refused, with a line, until the file can be read (its
+//   keys then come back under this run's) or kept.
 // Temporary files of writers that died mid-flush are removed at the next load.
 // Loading is lazy: the first access after the writable folder is set (or changed)
 // reads the file. Reading a key stored with another type gives the default. Without a
@@ -23,6 +27,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/FileUtils.h"
 
 namespace eng {
 class UserDefault {
@@ -58,15 +64,18 @@ public:
     // Where a store that could not be read whole is kept.
     static constexpr const char* kCorruptFileName = "UserDefault.xml.corrupt";
     // Temporary files are named kFileName + kTempInfix + "<pid>." + a random part.
-    static constexpr const char* kTempInfix = ".tmp.";
+    static constexpr const char* kTempInfix = FileUtils::kTempInfix;
     // The largest file the reader takes, and so the largest store flush() writes.
     static constexpr size_t kMaxFileBytes = 1 << 20;
 
 private:
     void ensureLoaded();
     void load(const std::string& dir);
+    // Before a flush over a store that was neither read nor kept: tries both again.
+    bool unstick();
     std::map<std::string, Value> m_values;
     bool m_loaded = false;
+    bool m_stuck = false; // the file on disk is neither read nor kept: never save over it
     std::string m_dir; // the writable folder the values were loaded from
 };
 } // namespace eng

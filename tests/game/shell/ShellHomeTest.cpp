@@ -281,6 +281,32 @@ TEST_F(StripTest, TapsAreIgnoredWhileThePopupIsOpen) {
     EXPECT_EQ(home->stripState, 0);
 }
 
+TEST_F(StripTest, ShareThatCannotBeSavedSaysWhyAndSharesNothing) {
+    openStrip();
+    for (const PlantedObstacle& o : shareObstacles()) {
+        SCOPED_TRACE(o.why);
+        o.plant(savedShotPath());
+        eng::Log::instance().reset();
+        ASSERT_TRUE(session->tapNode("ms_share_button.png"));
+        EXPECT_TRUE(logHas(std::string("Share: Image_Save.png could not be saved (") + o.why + "); nothing is shared"));
+        EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 0u);
+        // The strip comes back all the same.
+        for (auto* i : {home->gearItem, home->soundItem, home->shareItem})
+            EXPECT_TRUE(i->isVisible());
+        std::filesystem::remove(savedShotPath());
+        session->wait(2.1f);
+    }
+}
+
+TEST_F(StripTest, ShareNeverWritesThroughAPlantedLink) {
+    openStrip();
+    PlantedLinks links(savedShotPath());
+    ASSERT_TRUE(session->tapNode("ms_share_button.png"));
+    EXPECT_EQ(links.victimText(), "precious");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(savedShotPath())));
+    EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 1u);
+}
+
 TEST_F(StripTest, ShareWritesTheFullScreenWithoutTheStrip) {
     session->java("ScaleMyView", "85");
     session->wait(0.6f);

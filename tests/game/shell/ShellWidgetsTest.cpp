@@ -208,6 +208,34 @@ TEST_F(PanelTest, ShareIsBlockedForOneAndAHalfSeconds) {
     EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 2u);
 }
 
+TEST_F(PanelTest, ShareThatCannotBeSavedSaysWhyAndSharesNothing) {
+    openPanelIn(eng::Layer::create());
+    for (const PlantedObstacle& o : shareObstacles()) {
+        SCOPED_TRACE(o.why);
+        o.plant(savedShotPath());
+        eng::Log::instance().reset();
+        panel->Share();
+        EXPECT_TRUE(logHas(std::string("Share: Image_Save.png could not be saved (") + o.why + "); nothing is shared"));
+        EXPECT_FALSE(logHas("Image Captured Successfully"));
+        EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 0u);
+        EXPECT_FALSE(std::filesystem::is_regular_file(savedShotPath()));
+        std::filesystem::remove(savedShotPath());
+        session->wait(1.6f);
+    }
+}
+
+TEST_F(PanelTest, ShareNeverWritesThroughAPlantedLink) {
+    openPanelIn(eng::Layer::create());
+    PlantedLinks links(savedShotPath());
+    panel->Share();
+    EXPECT_EQ(links.victimText(), "precious");
+    // The link at the picture's name is replaced by the picture itself.
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(savedShotPath())));
+    eng::Image shot;
+    EXPECT_TRUE(shot.initWithFile(savedShotPath()));
+    EXPECT_EQ(javaCalls("SaveImageAndroidJNI"), 1u);
+}
+
 TEST_F(PanelTest, ShareLeavesThePanelAndTheDeleteControlsOutOfThePicture) {
     Running_View = 3;
     open(Phase_5_Tree_View::scene());
