@@ -7,8 +7,6 @@
 #include <typeinfo>
 
 #include "core/GameState.h"
-#include "decorations/Phase_5_Tree_View.h"
-#include "decorations/Phase_6_Cake_Decoration.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -27,11 +25,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
-#include "minigames/Find_the_objects.h"
-#include "minigames/Music_view.h"
-#include "minigames/Phase6_DrawingView.h"
-#include "shell/SettingPanel.h"
-#include "spa/phase7_SpaView.h"
+#include "shell/StateSection.h"
 
 using nlohmann::json;
 
@@ -53,33 +47,6 @@ template <size_t N> json array1(const int (&a)[N]) {
         j.push_back(v);
     return j;
 }
-// Blend factors by their OpenGL ES names.
-const char* factorName(eng::BlendFactor f) {
-    switch (f) {
-    case eng::BlendFactor::Zero:
-        return "ZERO";
-    case eng::BlendFactor::One:
-        return "ONE";
-    case eng::BlendFactor::SrcAlpha:
-        return "SRC_ALPHA";
-    case eng::BlendFactor::OneMinusSrcAlpha:
-        return "ONE_MINUS_SRC_ALPHA";
-    case eng::BlendFactor::DstAlpha:
-        return "DST_ALPHA";
-    case eng::BlendFactor::OneMinusDstAlpha:
-        return "ONE_MINUS_DST_ALPHA";
-    case eng::BlendFactor::SrcColor:
-        return "SRC_COLOR";
-    case eng::BlendFactor::OneMinusSrcColor:
-        return "ONE_MINUS_SRC_COLOR";
-    case eng::BlendFactor::DstColor:
-        return "DST_COLOR";
-    case eng::BlendFactor::OneMinusDstColor:
-        return "ONE_MINUS_DST_COLOR";
-    }
-    return "?";
-}
-
 // What the engine classes add to a node's keys.
 void dumpKind(const eng::Node* n, json& j) {
     if (const auto* label = dynamic_cast<const eng::Label*>(n)) {
@@ -103,7 +70,7 @@ void dumpKind(const eng::Node* n, json& j) {
     if (const auto* rt = dynamic_cast<const eng::RenderTexture*>(n)) {
         j["pixels"] = json::array({rt->getPixelsWide(), rt->getPixelsHigh()});
         const eng::BlendFunc& blend = rt->lastBlendFunc();
-        j["last_blend"] = rt->hasDrawnSprite() ? json::array({factorName(blend.src), factorName(blend.dst)})
+        j["last_blend"] = rt->hasDrawnSprite() ? json::array({eng::blendFactorName(blend.src), eng::blendFactorName(blend.dst)})
                                                : json(nullptr);
     }
     if (const auto* layer = dynamic_cast<const eng::Layer*>(n)) {
@@ -117,14 +84,6 @@ void dumpKind(const eng::Node* n, json& j) {
         }
         j["touch"] = takes;
     }
-}
-
-// The state of the activity's settings panel among the layer's children (its global may
-// belong to another scene of the same kind), null when there is none.
-json panelStateOf(const eng::Node* layer) {
-    for (const eng::Node* n : layer->getChildren())
-        if (const auto* panel = dynamic_cast<const SettingPanel*>(n)) return panel->panelState;
-    return nullptr;
 }
 
 json slots(const int (&a)[25][2]) {
@@ -276,140 +235,44 @@ json listFiles(const std::string& dir) {
     return names;
 }
 
-// The scene's first child of type T (the activity's layer), or null.
-template <class T> const T* sceneLayer(const eng::Scene* scene) {
-    for (const eng::Node* n : scene->getChildren())
-        if (const auto* t = dynamic_cast<const T*>(n)) return t;
+json stateJson(const StateValue& v) {
+    switch (v.kind()) {
+    case StateValue::Kind::Null:
+        return nullptr;
+    case StateValue::Kind::Bool:
+        return v.asBool();
+    case StateValue::Kind::Int:
+        return v.asInt();
+    case StateValue::Kind::UInt:
+        return v.asUInt();
+    case StateValue::Kind::Double:
+        return v.asDouble();
+    case StateValue::Kind::String:
+        return v.asString();
+    case StateValue::Kind::List: {
+        json j = json::array();
+        for (const StateValue& item : v.items())
+            j.push_back(stateJson(item));
+        return j;
+    }
+    case StateValue::Kind::Object: {
+        json j = json::object();
+        for (const auto& entry : v.entries())
+            j[entry.first] = stateJson(entry.second);
+        return j;
+    }
+    }
     return nullptr;
 }
 
-// The spa's own state, which no node shows: its step flags, tool states and counters.
-json dumpSpa(const eng::Scene* scene) {
-    const auto* spa = sceneLayer<phase7_SpaView>(scene);
-    if (!spa) return nullptr;
-    const std::pair<const char*, int> states[] = {{"mask1State", spa->mask1State},
-                                                  {"mask2State", spa->mask2State},
-                                                  {"mask3State", spa->mask3State},
-                                                  {"wash1State", spa->wash1State},
-                                                  {"wash2State", spa->wash2State},
-                                                  {"wash3State", spa->wash3State},
-                                                  {"towelState", spa->towelState},
-                                                  {"tweezerState", spa->tweezerState},
-                                                  {"cucumberAState", spa->cucumberAState},
-                                                  {"cucumberBState", spa->cucumberBState},
-                                                  {"pimpleState", spa->pimpleState},
-                                                  {"steamerState", spa->steamerState},
-                                                  {"darkCircleState", spa->darkCircleState},
-                                                  {"progress", spa->progress},
-                                                  {"dropCount", spa->dropCount},
-                                                  {"steamCount", spa->steamCount},
-                                                  {"pimpleCount", spa->pimpleCount}};
-    json j;
-    for (const auto& s : states)
-        j[s.first] = s.second;
-    j["stepDone"] = array1(spa->stepDone);
-    j["soundLock"] = spa->soundLock;
-    j["mask3On"] = spa->mask3On;
-    j["expressionReady"] = spa->expressionReady;
-    j["touchPoint"] = vec(spa->touchPoint);
-    // Each tool's first-use voice plays once a visit; a mask voice the lock held back stays false.
-    j["voiceDone"] = {{"mask1", spa->voiceMask1Done},   {"wash1", spa->voiceWash1Done},
-                      {"mask2", spa->voiceMask2Done},   {"wash2", spa->voiceWash2Done},
-                      {"pimple", spa->voicePimpleDone}, {"tweezer", spa->voiceTweezerDone},
-                      {"steam", spa->voiceSteamDone},   {"mask3", spa->voiceMask3Done},
-                      {"wash3", spa->voiceWash3Done},   {"towel", spa->voiceTowelDone}};
-    // The completion step opens the (parked) settings panel: 1 closed, 2 open. The
-    // panel is looked up among the layer's children: the global may belong to another spa.
-    j["panelState"] = panelStateOf(spa);
-    return j;
-}
-
-// The decorations' own state, which no node shows: the placed objects' selection and
-// delete mode, the tree's spawns, the cake's steps, choices and locks.
-json dumpDecoration(const eng::Scene* scene) {
-    const auto* layer = sceneLayer<PlacedObjectLayer>(scene);
-    if (!layer) return nullptr;
-    json j = {{"selectedTag", layer->selectedTag},     {"touchMode", layer->touchMode},
-              {"objectGrabbed", layer->objectGrabbed}, {"nextTag", layer->nextTag},
-              {"liveCount", layer->liveCount},         {"deleteMode", layer->deleteMode},
-              {"touchPoint", vec(layer->touchPoint)}};
-    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
-    j["panelState"] = panelStateOf(layer);
-    if (const auto* tree = dynamic_cast<const Phase_5_Tree_View*>(layer)) {
-        j["spawnCount"] = tree->spawnCount;
-        j["isSpawnLocked"] = tree->isSpawnLocked;
+void addStateSections(const eng::Scene* scene, json& dump) {
+    for (const eng::Node* n : scene->getChildren()) {
+        const auto* section = dynamic_cast<const StateSection*>(n);
+        if (!section) continue;
+        // The first layer of a name wins, and no section replaces what the dump holds.
+        const std::string name = section->stateSectionName();
+        if (!dump.contains(name)) dump[name] = stateJson(section->describeState());
     }
-    if (const auto* cake = dynamic_cast<const Phase_6_Cake_Decoration*>(layer)) {
-        j["cakeNumber"] = cake->cakeNumber;
-        j["fruitNumber"] = cake->fruitNumber;
-        j["stepDone"] = array1(cake->stepDone);
-        j["tapLock"] = cake->tapLock;
-        j["praiseCount"] = cake->praiseCount;
-        j["lastPart"] = cake->lastPart;
-        j["voicesDone"] = {{"topper", cake->topperVoiceDone}, {"topping", cake->toppingVoiceDone},
-                           {"plate", cake->plateVoiceDone},   {"design", cake->designVoiceDone},
-                           {"place", cake->placeVoiceDone},   {"upperDesign", cake->upperDesignVoiceDone}};
-    }
-    return j;
-}
-
-// The pairs game's turn state, which no node shows; its arrays by card, for the cards in play.
-json dumpPairs(const eng::Scene* scene) {
-    const auto* g = sceneLayer<Find_the_objects>(scene);
-    if (!g) return nullptr;
-    const int n = Find_the_objects::cardsOnLevel(g->level);
-    json slots = json::array(), revealed = json::array();
-    for (int k = 0; k < n; ++k) {
-        slots.push_back(g->card_slots[k]);
-        revealed.push_back(g->revealed[k]);
-    }
-    return {{"level", g->level},
-            {"level_flags", array1(g->level_flags)},
-            {"card_slots", slots},
-            {"revealed", revealed},
-            {"open_count", g->open_count},
-            {"tap_count", g->tap_count},
-            {"first_open_tag", g->first_open_tag},
-            {"second_open_tag", g->second_open_tag},
-            {"pairs_found", g->pairs_found}};
-}
-
-// The music game's counters and which notes are caught (by note number).
-json dumpMusic(const eng::Scene* scene) {
-    const auto* g = sceneLayer<Music_view>(scene);
-    if (!g) return nullptr;
-    json caught = json::array();
-    for (int i = 1; i <= g->noteCount; ++i)
-        if (g->isCaught(i)) caught.push_back(i);
-    return {{"noteCount", g->noteCount}, {"micHeld", g->micHeld}, {"caught", caught}};
-}
-
-// The colouring canvas's tool state, which the nodes show only in part: the leaf chosen,
-// whether the eraser is the tool, the brush as it stamps, and the paint texture.
-json dumpCanvas(const eng::Scene* scene) {
-    const auto* g = sceneLayer<Phase6_DrawingView>(scene);
-    if (!g) return nullptr;
-    json j = {{"selectedColour", g->selectedColour}, {"eraser", g->isErasing()},
-              {"panelShown", g->panelShown},         {"paintSoundOn", g->paintSoundOn},
-              {"paintSoundBusy", g->paintSoundBusy}, {"touchPoint", vec(g->touchPoint)}};
-    if (const eng::Sprite* brush = g->brush) {
-        const eng::BlendFunc& b = brush->getBlendFunc();
-        j["brush"] = {{"color", json::array({brush->getColor().r, brush->getColor().g, brush->getColor().b})},
-                      {"scale", brush->getScaleX()},
-                      {"blend", json::array({factorName(b.src), factorName(b.dst)})}};
-    }
-    if (const eng::RenderTexture* rt = g->paintTexture) {
-        const eng::BlendFunc& b = rt->lastBlendFunc();
-        size_t painted = 0;
-        const auto& px = rt->image().pixels();
-        for (size_t i = 3; i < px.size(); i += 4)
-            painted += px[i] != 0;
-        j["texture"] = {
-            {"pixels", json::array({rt->getPixelsWide(), rt->getPixelsHigh()})},
-            {"last_blend", rt->hasDrawnSprite() ? json::array({factorName(b.src), factorName(b.dst)}) : json(nullptr)},
-            {"painted_pixels", painted}};
-    }
-    return j;
 }
 
 json dumpState(const std::string& dataDir) {
@@ -478,16 +341,8 @@ json dumpState(const std::string& dataDir) {
     }
     j["defaults"] = std::move(defaults);
     j["globals"] = dumpGlobals();
-    if (scene) {
-        json spa = dumpSpa(scene);
-        if (!spa.is_null()) j["spa"] = std::move(spa);
-        json decoration = dumpDecoration(scene);
-        if (!decoration.is_null()) j["decoration"] = std::move(decoration);
-        if (json pairs = dumpPairs(scene); !pairs.is_null()) j["pairs"] = std::move(pairs);
-        if (json music = dumpMusic(scene); !music.is_null()) j["music"] = std::move(music);
-        if (json canvas = dumpCanvas(scene); !canvas.is_null()) j["canvas"] = std::move(canvas);
-    }
     j["files"] = listFiles(dataDir);
+    if (scene) addStateSections(scene, j);
     return j;
 }
 

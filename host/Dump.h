@@ -8,7 +8,9 @@
 
 namespace eng {
 class Node;
-}
+class Scene;
+} // namespace eng
+class StateValue;
 
 namespace host {
 // One node and its subtree (children in drawing order).
@@ -24,6 +26,12 @@ std::vector<eng::Node*> drawingOrder(const eng::Node* node);
 nlohmann::json dumpGlobals();
 // Sorted names of the entries in `dir`.
 nlohmann::json listFiles(const std::string& dir);
+// A layer's described state as JSON: whole numbers keep their signedness, doubles
+// print as doubles, objects list their names sorted.
+nlohmann::json stateJson(const StateValue& value);
+// Each layer of `scene` that describes its own state adds it under its section's
+// name, in child order; a name the dump already holds is left as it is.
+void addStateSections(const eng::Scene* scene, nlohmann::json& dump);
 // The whole dump, with `dataDir` as the writable folder.
 nlohmann::json dumpState(const std::string& dataDir);
 } // namespace host

@@ -219,4 +219,10 @@ void Phase_5_Tree_View::method_level(eng::Ref*) {
 
 void Phase_5_Tree_View::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
+StateValue Phase_5_Tree_View::describeState() const {
+    StateValue s = PlacedObjectLayer::describeState();
+    s.set("spawnCount", spawnCount).set("isSpawnLocked", isSpawnLocked);
+    return s;
+}
+
 void Phase_5_Tree_View::Menu_Action(eng::Ref*) { engLog("click btn"); }

@@ -22,6 +22,8 @@ public:
     static constexpr int kSpawnsToComplete = 5;
 
     int shareViewId() const override { return 3; }
+    // The placed objects' state and the tree's spawns.
+    StateValue describeState() const override;
 
     static eng::Scene* scene();
     static Phase_5_Tree_View* create();

@@ -233,6 +233,17 @@ void Phase_6_Cake_Decoration::method_level(eng::Ref*) {
 
 void Phase_6_Cake_Decoration::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
+StateValue Phase_6_Cake_Decoration::describeState() const {
+    StateValue s = PlacedObjectLayer::describeState();
+    s.set("cakeNumber", cakeNumber).set("fruitNumber", fruitNumber).set("stepDone", StateValue::listOf(stepDone));
+    s.set("tapLock", tapLock).set("praiseCount", praiseCount).set("lastPart", lastPart);
+    StateValue voices = StateValue::object();
+    voices.set("topper", topperVoiceDone).set("topping", toppingVoiceDone).set("plate", plateVoiceDone);
+    voices.set("design", designVoiceDone).set("place", placeVoiceDone).set("upperDesign", upperDesignVoiceDone);
+    s.set("voicesDone", std::move(voices));
+    return s;
+}
+
 void Phase_6_Cake_Decoration::scheduleDeleteButtonCheck() { schedule(&Phase_6_Cake_Decoration::scheduleRemove); }
 
 void Phase_6_Cake_Decoration::deleteModeLeft() { unschedule(&Phase_6_Cake_Decoration::changeDeleteBtn); }

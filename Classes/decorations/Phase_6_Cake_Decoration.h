@@ -25,6 +25,8 @@ public:
     static constexpr int kPreviousTag = 101;
 
     int shareViewId() const override { return 2; }
+    // The placed objects' state and the cake's steps, choices and locks.
+    StateValue describeState() const override;
 
     static eng::Scene* scene();
     static Phase_6_Cake_Decoration* create();

@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "shell/ActivityFrame.h"
+#include "shell/SettingPanel.h"
 
 namespace {
 // Below this a finger stands on the ornament strip or the cake's panel.
@@ -18,6 +19,16 @@ float distance(const eng::Vec2& a, const eng::Vec2& b) {
 
 void PlacedObjectLayer::ShowCloseButton() { ActivityFrame::setBadgesVisible(this, nextTag, true); }
 void PlacedObjectLayer::HideCloseButton() { ActivityFrame::setBadgesVisible(this, nextTag, false); }
+
+StateValue PlacedObjectLayer::describeState() const {
+    StateValue s = StateValue::object();
+    s.set("selectedTag", selectedTag).set("touchMode", touchMode).set("objectGrabbed", objectGrabbed);
+    s.set("nextTag", nextTag).set("liveCount", liveCount).set("deleteMode", deleteMode);
+    s.set("touchPoint", StateValue::listOf({touchPoint.x, touchPoint.y}));
+    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
+    s.set("panelState", SettingPanel::stateAmongChildrenOf(this));
+    return s;
+}
 
 void PlacedObjectLayer::hideControlsForShare() {
     if (deleteButton) deleteButton->setVisible(false);

@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "shell/ShareControls.h"
+#include "shell/StateSection.h"
 
 namespace eng {
 class Sprite;
@@ -29,7 +30,7 @@ struct PlacedObjectRules {
     bool logMoves = false;
 };
 
-class PlacedObjectLayer : public eng::Layer, public ShareControls {
+class PlacedObjectLayer : public eng::Layer, public ShareControls, public StateSection {
 public:
     // Where a deleted object is parked (design units).
     static constexpr float kParkX = 15000, kParkY = 1221;
@@ -42,6 +43,11 @@ public:
     // The share step: the delete control and the badges leave the picture and come back.
     void hideControlsForShare() override;
     void restoreControlsAfterShare() override;
+
+    // The dump's "decoration": the placed objects' selection and delete mode, which no
+    // node shows; each scene adds its own members.
+    const char* stateSectionName() const override { return "decoration"; }
+    StateValue describeState() const override;
 
     // Switching touch off drops the rest of the gesture for this layer, so the
     // manipulation ends here rather than at a lift that never comes.

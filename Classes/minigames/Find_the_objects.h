@@ -7,6 +7,7 @@
 // The level build lives in Find_the_objects.cpp, play in Find_the_objects_Play.cpp.
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "shell/StateSection.h"
 
 namespace eng {
 class Label;
@@ -16,7 +17,7 @@ class Menu;
 class MenuItemImage;
 } // namespace eng
 
-class Find_the_objects : public eng::Layer {
+class Find_the_objects : public eng::Layer, public StateSection {
 public:
     static constexpr int kLevels = 6;
     static constexpr int kMaxCards = 25;
@@ -32,6 +33,11 @@ public:
     // A cancelled touch (the system took it) ends as a lift does.
     void touchesCancelled(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
+
+    // The dump's "pairs": the turn state, which no node shows; the arrays by card, for
+    // the cards in play.
+    const char* stateSectionName() const override { return "pairs"; }
+    StateValue describeState() const override;
 
     // The six level builds; only the creation step calls one, by `level`.
     void layer1_init();

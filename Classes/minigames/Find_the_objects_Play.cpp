@@ -162,3 +162,15 @@ void Find_the_objects::method_level(eng::Ref*) {
 }
 
 void Find_the_objects::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
+
+StateValue Find_the_objects::describeState() const {
+    const int n = cardsOnLevel(level);
+    StateValue s = StateValue::object();
+    s.set("level", level).set("level_flags", StateValue::listOf(level_flags));
+    s.set("card_slots", StateValue::listOf(std::vector<int>(card_slots, card_slots + n)));
+    s.set("revealed", StateValue::listOf(std::vector<int>(revealed, revealed + n)));
+    s.set("open_count", open_count).set("tap_count", tap_count);
+    s.set("first_open_tag", first_open_tag).set("second_open_tag", second_open_tag);
+    s.set("pairs_found", pairs_found);
+    return s;
+}

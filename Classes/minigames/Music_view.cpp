@@ -207,4 +207,13 @@ void Music_view::method_level(eng::Ref*) { ActivityFrame::leaveByMenuButton(this
 
 void Music_view::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
+StateValue Music_view::describeState() const {
+    StateValue caught = StateValue::listOf({});
+    for (int i = 1; i <= noteCount; ++i)
+        if (isCaught(i)) caught.add(i);
+    StateValue s = StateValue::object();
+    s.set("noteCount", noteCount).set("micHeld", micHeld).set("caught", std::move(caught));
+    return s;
+}
+
 eng::Scene* musicScene() { return Music_view::scene(); }

@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "shell/StateSection.h"
 
 namespace eng {
 class Scene;
@@ -17,7 +18,7 @@ class MenuItemImage;
 class ProgressTimer;
 } // namespace eng
 
-class Music_view : public eng::Layer {
+class Music_view : public eng::Layer, public StateSection {
 public:
     static eng::Scene* scene();
     static Music_view* create();
@@ -30,6 +31,10 @@ public:
     // A cancelled touch lets go of the microphone as a lift does.
     void touchesCancelled(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
+
+    // The dump's "music": the counters and which notes are caught (by note number).
+    const char* stateSectionName() const override { return "music"; }
+    StateValue describeState() const override;
 
     // One-shot 0.5 s after creation: the opening line, note 1, then a note every 2 s.
     void Start_up_Vocal(float dt = 0);

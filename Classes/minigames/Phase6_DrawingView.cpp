@@ -292,3 +292,35 @@ void Phase6_DrawingView::method_level(eng::Ref*) {
 }
 
 void Phase6_DrawingView::keyBackClicked() { ActivityFrame::leaveByBackKey("Other button.mp3"); }
+
+namespace {
+StateValue blendNames(const eng::BlendFunc& b) {
+    return StateValue::listOf({eng::blendFactorName(b.src), eng::blendFactorName(b.dst)});
+}
+} // namespace
+
+StateValue Phase6_DrawingView::describeState() const {
+    StateValue s = StateValue::object();
+    s.set("selectedColour", selectedColour).set("eraser", isErasing()).set("panelShown", panelShown);
+    s.set("paintSoundOn", paintSoundOn).set("paintSoundBusy", paintSoundBusy);
+    s.set("touchPoint", StateValue::listOf({touchPoint.x, touchPoint.y}));
+    if (brush) {
+        const eng::Color3B& c = brush->getColor();
+        StateValue b = StateValue::object();
+        b.set("color", StateValue::listOf({c.r, c.g, c.b})).set("scale", brush->getScaleX());
+        b.set("blend", blendNames(brush->getBlendFunc()));
+        s.set("brush", std::move(b));
+    }
+    if (paintTexture) {
+        size_t painted = 0;
+        const auto& px = paintTexture->image().pixels();
+        for (size_t i = 3; i < px.size(); i += 4)
+            painted += px[i] != 0;
+        StateValue t = StateValue::object();
+        t.set("pixels", StateValue::listOf({paintTexture->getPixelsWide(), paintTexture->getPixelsHigh()}));
+        t.set("last_blend", paintTexture->hasDrawnSprite() ? blendNames(paintTexture->lastBlendFunc()) : StateValue());
+        t.set("painted_pixels", painted);
+        s.set("texture", std::move(t));
+    }
+    return s;
+}

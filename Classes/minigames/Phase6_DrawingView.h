@@ -5,6 +5,7 @@
 // one unit apart along its path, so fast strokes leave no gaps. Nothing is saved.
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "shell/StateSection.h"
 
 namespace eng {
 class Scene;
@@ -16,7 +17,7 @@ class ScrollView;
 } // namespace eng
 class PassThroughMenu;
 
-class Phase6_DrawingView : public eng::Layer {
+class Phase6_DrawingView : public eng::Layer, public StateSection {
 public:
     static constexpr int kColourCount = 10;
     // The leaf whose colour the brush has before the first leaf tap.
@@ -33,6 +34,11 @@ public:
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesCancelled(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
+
+    // The dump's "canvas": the tool state, which the nodes show only in part (the leaf
+    // chosen, whether the eraser is the tool, the brush as it stamps, the paint texture).
+    const char* stateSectionName() const override { return "canvas"; }
+    StateValue describeState() const override;
 
     void showScrollPanel(float dt = 0);
     void create_Color_scrollview(float dt = 0);

@@ -39,6 +39,12 @@ eng::Menu* menuFor(eng::Layer* panel, eng::MenuItemImage* item, float x, float y
 
 SettingPanel* SettingPanel::create() { return eng::createZeroFilled<SettingPanel>(); }
 
+StateValue SettingPanel::stateAmongChildrenOf(const eng::Node* layer) {
+    for (const eng::Node* n : layer->getChildren())
+        if (const auto* panel = dynamic_cast<const SettingPanel*>(n)) return panel->panelState;
+    return {};
+}
+
 bool SettingPanel::init() {
     if (!eng::Layer::init()) return false;
     panelState = 1;

@@ -6,6 +6,7 @@
 // its controls and asks the Java host for its share sheet.
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "shell/StateValue.h"
 
 namespace eng {
 class Menu;
@@ -16,6 +17,10 @@ class Ref;
 class SettingPanel : public eng::Layer {
 public:
     static SettingPanel* create();
+    // The panelState of the panel among `layer`'s children, for the layer's state
+    // section; null when it has none. It is looked up there because the activity's
+    // global may belong to another scene of the same kind.
+    static StateValue stateAmongChildrenOf(const eng::Node* layer);
     bool init() override;
 
     // They only record the point; the panel never switches its own touch on.

@@ -263,6 +263,30 @@ void phase7_SpaView::method_level(eng::Ref*) {
 
 void phase7_SpaView::keyBackClicked() { ActivityFrame::leaveByBackKey("Other button.mp3"); }
 
+StateValue phase7_SpaView::describeState() const {
+    StateValue s = StateValue::object();
+    s.set("mask1State", mask1State).set("mask2State", mask2State).set("mask3State", mask3State);
+    s.set("wash1State", wash1State).set("wash2State", wash2State).set("wash3State", wash3State);
+    s.set("towelState", towelState).set("tweezerState", tweezerState);
+    s.set("cucumberAState", cucumberAState).set("cucumberBState", cucumberBState);
+    s.set("pimpleState", pimpleState).set("steamerState", steamerState).set("darkCircleState", darkCircleState);
+    s.set("progress", progress).set("dropCount", dropCount).set("steamCount", steamCount);
+    s.set("pimpleCount", pimpleCount);
+    s.set("stepDone", StateValue::listOf(stepDone));
+    s.set("soundLock", soundLock).set("mask3On", mask3On).set("expressionReady", expressionReady);
+    s.set("touchPoint", StateValue::listOf({touchPoint.x, touchPoint.y}));
+    // Each tool's first-use voice plays once a visit; a mask voice the lock held back stays false.
+    StateValue voices = StateValue::object();
+    voices.set("mask1", voiceMask1Done).set("wash1", voiceWash1Done).set("mask2", voiceMask2Done);
+    voices.set("wash2", voiceWash2Done).set("pimple", voicePimpleDone).set("tweezer", voiceTweezerDone);
+    voices.set("steam", voiceSteamDone).set("mask3", voiceMask3Done).set("wash3", voiceWash3Done);
+    voices.set("towel", voiceTowelDone);
+    s.set("voiceDone", std::move(voices));
+    // The completion step opens the (parked) settings panel: 1 closed, 2 open.
+    s.set("panelState", SettingPanel::stateAmongChildrenOf(this));
+    return s;
+}
+
 // The opening voices ignore the sound lock and leave it alone.
 void phase7_SpaView::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("it's spa time.mp3"); }
 

@@ -11,6 +11,7 @@
 // (SpaPageThree.cpp) and dark circles (SpaDarkCircles.cpp).
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "shell/StateSection.h"
 
 namespace eng {
 class Scene;
@@ -22,7 +23,7 @@ class Ref;
 } // namespace eng
 class PagedScrollLayer;
 
-class phase7_SpaView : public eng::Layer {
+class phase7_SpaView : public eng::Layer, public StateSection {
 public:
     static eng::Scene* scene();
     static phase7_SpaView* create();
@@ -34,6 +35,10 @@ public:
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesCancelled(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
+
+    // The dump's "spa": the step flags, tool states and counters, which no node shows.
+    const char* stateSectionName() const override { return "spa"; }
+    StateValue describeState() const override;
 
     void method_level(eng::Ref* sender);
     void Startup_Vocal(float dt = 0);

@@ -48,4 +48,30 @@ Rect AffineTransform::applyToRect(const Rect& r) const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+const char* blendFactorName(BlendFactor f) {
+    switch (f) {
+    case BlendFactor::Zero:
+        return "ZERO";
+    case BlendFactor::One:
+        return "ONE";
+    case BlendFactor::SrcAlpha:
+        return "SRC_ALPHA";
+    case BlendFactor::OneMinusSrcAlpha:
+        return "ONE_MINUS_SRC_ALPHA";
+    case BlendFactor::DstAlpha:
+        return "DST_ALPHA";
+    case BlendFactor::OneMinusDstAlpha:
+        return "ONE_MINUS_DST_ALPHA";
+    case BlendFactor::SrcColor:
+        return "SRC_COLOR";
+    case BlendFactor::OneMinusSrcColor:
+        return "ONE_MINUS_SRC_COLOR";
+    case BlendFactor::DstColor:
+        return "DST_COLOR";
+    case BlendFactor::OneMinusDstColor:
+        return "ONE_MINUS_DST_COLOR";
+    }
+    return "?";
+}
+
 } // namespace eng

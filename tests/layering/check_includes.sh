@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The game's folders depend one way: the activities on the shell and the core, the
 # shell on the core, the core on nothing of the game. The shell reaches an activity
-# only through that activity's seam headers. Prints every include that breaks the
-# order and fails if there is one.
-#   check_includes.sh CLASSES_DIR
+# only through that activity's seam headers. The host reads the core and the shell but
+# no activity: an activity's own state reaches the dump through the shell's
+# StateSection. Prints every include that breaks the order and fails if there is one.
+#   check_includes.sh CLASSES_DIR [HOST_DIR]
 set -uo pipefail
-classes="${1:?usage: check_includes.sh CLASSES_DIR}"
+classes="${1:?usage: check_includes.sh CLASSES_DIR [HOST_DIR]}"
+host="${2:-}"
 activities="studio salon spa decorations minigames"
 # The narrow seams the shell may include (the picker's scene entries, the pager hook).
 shell_seams="studio/StudioEntry.h salon/SalonEntry.h spa/SpaEntry.h spa/SpaPageTurnNodes.h
@@ -37,6 +39,24 @@ while IFS= read -r file; do
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
   checked=$((checked + 1))
 done < <(find "$classes" -mindepth 2 -name '*.h' -o -mindepth 2 -name '*.cpp' | sort)
+
+if [ -n "$host" ]; then
+  hosted=0
+  while IFS= read -r file; do
+    while IFS= read -r inc; do
+      if [[ " $activities " == *" ${inc%%/*} "* ]]; then
+        echo "$file: includes \"$inc\", an activity's header (the host reads activities through their state sections)"
+        bad=$((bad + 1))
+      fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+    hosted=$((hosted + 1))
+  done < <(find "$host" -name '*.h' -o -name '*.cpp' | sort)
+  if [ "$hosted" -eq 0 ]; then
+    echo "no host sources found under $host"
+    exit 1
+  fi
+  checked=$((checked + hosted))
+fi
 
 if [ "$checked" -eq 0 ]; then
   echo "no game sources found under $classes"

@@ -76,5 +76,7 @@ struct BlendFunc {
     static constexpr BlendFunc premultiplied() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
 };
+// A blend factor by its OpenGL ES name ("ONE_MINUS_SRC_ALPHA").
+const char* blendFactorName(BlendFactor f);
 
 } // namespace eng
