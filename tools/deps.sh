@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev libsdl2-dev fonts-liberation2
   openjdk-17-jdk-headless clang libclang-rt-14-dev
   xvfb xdotool x11-apps
+  espeak-ng sox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,24 +7,6 @@
 namespace assetgen {
 namespace {
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cols;
-    std::string cur;
-    for (char c : line) {
-        if (c == '\t') {
-            cols.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    cols.push_back(cur);
-    // Trailing empty columns (a stray tab at the end) carry nothing.
-    while (!cols.empty() && cols.back().empty())
-        cols.pop_back();
-    return cols;
-}
-
 bool parseInt(const std::string& s, long lo, long hi, long& out) {
     if (s.empty() || s.size() > 9) return false;
     for (char c : s)
@@ -77,15 +59,6 @@ size_t countPlaceholders(const std::string& s) {
 }
 
 } // namespace
-
-bool isSafeFileName(const std::string& name) {
-    if (name.empty() || name.size() > 200 || name[0] == '.') return false;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    if (name.find("..") != std::string::npos) return false;
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    return true;
-}
 
 bool expandName(const std::string& pattern, const std::string& ranges, std::vector<std::string>& names,
                 std::string& error) {
@@ -156,16 +129,10 @@ bool expandName(const std::string& pattern, const std::string& ranges, std::vect
 
 void parseManifest(const std::string& text, const std::string& fileName, std::map<std::string, PictureSpec>& out,
                    std::vector<std::string>& errors) {
-    std::stringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::string where = fileName + ":" + std::to_string(lineNo);
+    for (const TableRow& row : tableRows(text)) {
+        std::string where = fileName + ":" + std::to_string(row.line);
         auto fail = [&](const std::string& why) { errors.push_back(where + ": " + why); };
-        std::vector<std::string> cols = splitTabs(line);
+        const std::vector<std::string>& cols = row.cols;
         if (cols.size() < 5 || cols.size() > 6) {
             fail("want 5 or 6 tab-separated columns (name, width, height, shape, colour, [ranges]), got " +
                  std::to_string(cols.size()));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "PackFiles.h"
+
 namespace assetgen {
 
 // Border: a frame without the name (an overlay lying over a painting).
@@ -27,10 +29,6 @@ struct PictureSpec {
 constexpr int kMaxSide = 4096;
 // Most names one row may expand to.
 constexpr long kMaxExpansion = 20000;
-
-// True when `name` can be written as a file of the output folder: not empty, no '/',
-// no "..", no leading '.', no control characters. Spaces are fine and kept.
-bool isSafeFileName(const std::string& name);
 
 // Parses one manifest text. Good rows are merged into `out` (keyed by name, later
 // rows win); each bad row adds one message "file:line: reason" to `errors`.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "PackFiles.h"
 #include "Picture.h"
 #include "art/Art.h"
 
@@ -25,46 +26,6 @@ namespace fs = std::filesystem;
 using namespace assetgen;
 
 namespace {
-
-bool readWhole(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-// Writes only when the content differs, so an unchanged pack keeps its timestamps.
-bool writeIfChanged(const fs::path& p, const std::string& bytes, bool& wrote) {
-    wrote = false;
-    std::string old;
-    if (readWhole(p, old) && old == bytes) return true;
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, p, ec);
-    if (ec) return false;
-    wrote = true;
-    return true;
-}
-
-std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
-    return out;
-}
 
 int usage() {
     std::cerr << "usage: assetgen --manifest DIR --particles DIR --out DIR [--emoji DIR] [--boxes] [--strict]"
@@ -203,20 +164,7 @@ int main(int argc, char** argv) {
     }
 
     // Remove what an earlier run wrote and nothing names any more.
-    fs::path index = fs::path(outDir) / ".generated";
-    std::string oldIndex;
-    if (readWhole(index, oldIndex)) {
-        std::istringstream in(oldIndex);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && isSafeFileName(line) && !produced.count(line)) fs::remove(fs::path(outDir) / line, ec);
-        }
-    }
-    std::string newIndex;
-    for (const std::string& n : produced)
-        newIndex += n + "\n";
-    bool wroteIndex = false;
-    writeIfChanged(index, newIndex, wroteIndex);
+    replaceIndex(outDir, ".generated", produced);
 
     for (const std::string& e : errors)
         std::cerr << "assetgen: " << e << "\n";

@@ -1,11 +1,16 @@
-// The built asset pack holds every picture and particle file the game loads, at the
-// sizes the manifest gives.
+// The built asset pack holds every picture, particle file and sound the game loads:
+// pictures at the sizes the manifest gives, sounds as 16-bit PCM WAV at 44,100 Hz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "RenderTestSupport.h"
@@ -94,7 +99,7 @@ Manifest readManifest() {
 }
 
 struct Required {
-    std::vector<std::string> pictures, plists;
+    std::vector<std::string> pictures, plists, sounds;
     std::vector<std::string> problems;
 };
 
@@ -109,6 +114,10 @@ Required requiredNames(const Manifest& m) {
         const std::string& name = cols[0];
         if (cols[1] == "plist") {
             req.plists.push_back(name);
+            continue;
+        }
+        if (cols[1] == "mp3") {
+            req.sounds.push_back(name);
             continue;
         }
         if (name.find("%d") == std::string::npos) {
@@ -133,6 +142,7 @@ TEST(AssetPack, ManifestAndNameListAreReadable) {
     EXPECT_TRUE(req.problems.empty()) << req.problems.front();
     EXPECT_GT(req.pictures.size(), 300u);
     EXPECT_GT(req.plists.size(), 10u);
+    EXPECT_GT(req.sounds.size(), 100u);
 }
 
 TEST(AssetPack, EveryPictureTheGameLoadsIsAPngOfTheManifestSize) {
@@ -174,6 +184,147 @@ TEST(AssetPack, NamesKeepTheirSpacesAndOddSpellings) {
     // The cake builds the tenth plate's name, which has no picture: the game shows the
     // missing-asset placeholder there.
     EXPECT_FALSE(fs::exists(kPack + "/cack_BigPlate_ 010.png"));
+}
+
+// --- sounds -------------------------------------------------------------------
+
+struct Wav {
+    int channels = 0, rate = 0, bits = 0, format = 0;
+    std::vector<int16_t> samples;
+};
+
+uint32_t le(const std::string& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | uint8_t(b[at + size_t(i)]);
+    return v;
+}
+
+// Reads a WAV with the canonical 44-byte header; false with the reason otherwise.
+bool readWav(const std::string& path, Wav& w, std::string& why) {
+    std::string b;
+    if (!FileUtils::readFile(path, b)) return why = "missing from the pack", false;
+    if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 8, "WAVEfmt ") != 0 ||
+        b.compare(36, 4, "data") != 0 || le(b, 16, 4) != 16)
+        return why = "not a WAV with the 44-byte header", false;
+    if (le(b, 4, 4) != b.size() - 8 || le(b, 40, 4) != b.size() - 44)
+        return why = "chunk sizes don't match the file", false;
+    w.format = int(le(b, 20, 2));
+    w.channels = int(le(b, 22, 2));
+    w.rate = int(le(b, 24, 4));
+    w.bits = int(le(b, 34, 2));
+    w.samples.resize((b.size() - 44) / 2);
+    for (size_t i = 0; i < w.samples.size(); ++i)
+        w.samples[i] = int16_t(le(b, 44 + 2 * i, 2));
+    return true;
+}
+
+int peakOf(const std::vector<int16_t>& s) {
+    int p = 0;
+    for (int16_t v : s)
+        p = std::max(p, std::abs(int(v)));
+    return p;
+}
+
+double rmsOf(const std::vector<int16_t>& s) {
+    double sum = 0;
+    for (int16_t v : s)
+        sum += double(v) * v;
+    return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
+}
+
+// The sound table: name -> kind ("voice", "effect", "music") and source (words or recipe).
+std::map<std::string, std::pair<std::string, std::string>> soundTable() {
+    std::map<std::string, std::pair<std::string, std::string>> t;
+    std::ifstream in(kSource + "/assets/sounds/sounds.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        auto cols = split(line, '\t');
+        if (cols.size() >= 3) t[cols[0]] = {cols[1], cols[2]};
+    }
+    return t;
+}
+
+// The sounds whose files loop: the music and the effects whose recipe is looped.
+std::vector<std::string> loopedSounds() {
+    std::set<std::string> loopRecipes;
+    std::ifstream in(kSource + "/assets/sounds/effects.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        auto cols = split(line, '\t');
+        if (!line.empty() && line[0] != '#' && cols.size() >= 2 && cols[1] == "loop") loopRecipes.insert(cols[0]);
+    }
+    std::vector<std::string> out;
+    for (const auto& [name, row] : soundTable())
+        if (row.first == "music" || (row.first == "effect" && loopRecipes.count(row.second))) out.push_back(name);
+    return out;
+}
+
+TEST(AssetPack, EverySoundTheGamePlaysIsAQuietlyMasteredWav) {
+    Required req = requiredNames(readManifest());
+    auto table = soundTable();
+    for (const std::string& name : req.sounds) {
+        SCOPED_TRACE(name);
+        Wav w;
+        std::string why;
+        ASSERT_TRUE(readWav(kPack + "/" + name, w, why)) << why;
+        EXPECT_EQ(w.format, 1) << "not PCM";
+        EXPECT_EQ(w.bits, 16);
+        EXPECT_EQ(w.rate, 44100);
+        EXPECT_EQ(w.channels, 1);
+        EXPECT_GT(w.samples.size(), 44100u / 50) << "shorter than 20 ms";
+        // Heard, but never near full scale; effects gentler than the voice.
+        EXPECT_GT(rmsOf(w.samples), 300.0) << "too quiet to hear";
+        EXPECT_LT(peakOf(w.samples), table[name].first == "voice" ? 29000 : 17000);
+    }
+}
+
+TEST(AssetPack, TheSoundTableNamesExactlyTheSoundsTheGamePlays) {
+    Required req = requiredNames(readManifest());
+    auto table = soundTable();
+    std::set<std::string> required(req.sounds.begin(), req.sounds.end());
+    for (const std::string& name : required)
+        EXPECT_TRUE(table.count(name)) << "\"" << name << "\" has no row in sounds.tsv";
+    for (const auto& [name, row] : table) {
+        EXPECT_TRUE(required.count(name)) << "sounds.tsv makes \"" << name << "\", which the game never plays";
+        EXPECT_TRUE(row.first == "voice" || row.first == "effect" || row.first == "music") << name;
+    }
+    // And the game's code plays no sound missing from the list.
+    const std::regex quoted("\"([^\"]*\\.mp3)\"");
+    for (const auto& e : fs::recursive_directory_iterator(kSource + "/Classes")) {
+        std::string code;
+        if (!e.is_regular_file() || !FileUtils::readFile(e.path().string(), code)) continue;
+        for (std::sregex_iterator m(code.begin(), code.end(), quoted), end; m != end; ++m)
+            EXPECT_TRUE(required.count((*m)[1])) << e.path().filename().string() << " plays \"" << (*m)[1] << "\"";
+    }
+}
+
+TEST(AssetPack, LoopedSoundsJoinTheirEndToTheirStartWithoutAStep) {
+    std::vector<std::string> looped = loopedSounds();
+    EXPECT_TRUE(std::count(looped.begin(), looped.end(), "Screen 1.mp3")) << "the music is not in the table";
+    EXPECT_GT(looped.size(), 5u);
+    for (const std::string& name : looped) {
+        SCOPED_TRACE(name);
+        Wav w;
+        std::string why;
+        ASSERT_TRUE(readWav(kPack + "/" + name, w, why)) << why;
+        const std::vector<int16_t>& s = w.samples;
+        ASSERT_GT(s.size(), 44100u / 2) << "a loop this short would buzz";
+        int largestStep = 0;
+        for (size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        // Played in a loop, the last sample runs on into the first: that step must be
+        // no larger than the steps inside the sound.
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+        EXPECT_LT(std::abs(s.front() - s.back()), 1000) << "a click at the seam";
+    }
+    Wav music;
+    std::string why;
+    ASSERT_TRUE(readWav(kPack + "/Screen 1.mp3", music, why)) << why;
+    double seconds = double(music.samples.size()) / 44100;
+    EXPECT_GE(seconds, 8.0);
+    EXPECT_LE(seconds, 16.0);
 }
 
 class AssetPackParticles : public rendertest::RenderFixture {};
