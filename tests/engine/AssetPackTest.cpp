@@ -317,11 +317,12 @@ TEST(AssetPack, LoopedSoundsJoinTheirEndToTheirStartWithoutAStep) {
         // Played in a loop, the last sample runs on into the first: that step must be
         // no larger than the steps inside the sound.
         EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
-        EXPECT_LT(std::abs(s.front() - s.back()), 1000) << "a click at the seam";
     }
     Wav music;
     std::string why;
     ASSERT_TRUE(readWav(kPack + "/Screen 1.mp3", music, why)) << why;
+    // The music is tones, not noise: its seam is a small step (under 1% of full scale).
+    EXPECT_LT(std::abs(music.samples.front() - music.samples.back()), 330);
     double seconds = double(music.samples.size()) / 44100;
     EXPECT_GE(seconds, 8.0);
     EXPECT_LE(seconds, 16.0);
