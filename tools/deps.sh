@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libpixman-1-dev libpng-dev libfreetype-dev libfontconfig-dev libpugixml-dev zlib1g-dev
-  libcairo2-dev librsvg2-dev fonts-comfortaa
+  libcairo2-dev librsvg2-dev libpango1.0-dev fonts-comfortaa fonts-noto-core fonts-noto-cjk
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev libsdl2-dev fonts-liberation2
   openjdk-17-jdk-headless clang libclang-rt-14-dev
   xvfb xdotool x11-apps

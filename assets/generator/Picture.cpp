@@ -241,6 +241,8 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text, bool boxes, DrawRe
     } else if (content) {
         rep.how = Drawn::Box;
     }
+    // The colouring book's leaves keep their shape and colour; only the boxes carry names.
+    if (pic.shape == Shape::Leaf && !boxes) text = nullptr;
     if (pic.shape == Shape::None) return c;
     if (pic.shape == Shape::Soft) {
         drawSoftStamp(c, pic);

@@ -147,15 +147,29 @@ bool readXwd(const std::string& file, eng::Image& out) {
 }
 
 // Mean absolute difference per colour channel (0-255); a large value for other sizes.
-double distance(const eng::Image& a, const eng::Image& b) {
+// A rectangle of window pixels, origin top left.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Mean difference per channel over the box (the whole picture when it is empty).
+double distance(const eng::Image& a, const eng::Image& b, PixelBox box = {}) {
     if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) return 1e9;
-    double sum = 0;
+    const int width = a.getWidth(), height = a.getHeight();
+    if (box.w <= 0 || box.h <= 0) box = {0, 0, width, height};
     const auto& pa = a.pixels();
     const auto& pb = b.pixels();
-    for (size_t i = 0; i < pa.size(); i += 4)
-        for (size_t c = 0; c < 3; ++c)
-            sum += std::abs(int(pa[i + c]) - int(pb[i + c]));
-    return sum / (double(pa.size()) / 4 * 3);
+    double sum = 0;
+    long count = 0;
+    for (int y = std::max(0, box.y); y < std::min(height, box.y + box.h); ++y) {
+        for (int x = std::max(0, box.x); x < std::min(width, box.x + box.w); ++x) {
+            const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            for (size_t c = 0; c < 3; ++c)
+                sum += std::abs(int(pa[i + c]) - int(pb[i + c]));
+            count += 3;
+        }
+    }
+    return count ? sum / double(count) : 1e9;
 }
 
 // The headless renderer's pictures of the screens the window must show, and where
@@ -163,6 +177,7 @@ double distance(const eng::Image& a, const eng::Image& b) {
 struct References {
     eng::Image home, picker;
     int playX = 0, playY = 0;
+    PixelBox play; // the play button, once the home screen's opening has put it in place
 };
 
 References headlessReferences() {
@@ -177,6 +192,8 @@ References headlessReferences() {
         // Design units (origin bottom left) to window pixels (origin top left).
         r.playX = int(std::lround((box.origin.x + box.size.width / 2) * kFrameW / 768.0));
         r.playY = int(std::lround((1024 - (box.origin.y + box.size.height / 2)) * kFrameH / 1024.0));
+        r.play = {int(box.origin.x * kFrameW / 768.0), int((1024 - box.origin.y - box.size.height) * kFrameH / 1024.0),
+                  int(box.size.width * kFrameW / 768.0), int(box.size.height * kFrameH / 1024.0)};
     }
     s.tapNode("image_play_button.png");
     s.wait(3);
@@ -227,8 +244,11 @@ protected:
     std::string x(const std::string& cmd) { return "DISPLAY=" + m_display + " " + cmd; }
 
     // Polls screenshots of the window until one is nearer `want` than `other` and
-    // close to it; false on a time-out. The last screenshot is left in `shot`.
-    bool waitForScreen(const eng::Image& want, const eng::Image& other, eng::Image& shot, const char* name) {
+    // close to it, and close to it inside `settled` too when given (a button the screen's
+    // opening moves in, so a click waits for it); false on a time-out. The last
+    // screenshot is left in `shot`.
+    bool waitForScreen(const eng::Image& want, const eng::Image& other, eng::Image& shot, const char* name,
+                       PixelBox settled = {}) {
         const std::string file = m_dir + "/" + name + ".xwd";
         auto until = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < until) {
@@ -236,7 +256,9 @@ protected:
                 double dWant = distance(shot, want), dOther = distance(shot, other);
                 m_last = "distance " + std::to_string(dWant) + " to the wanted screen, " + std::to_string(dOther) +
                          " to the other";
-                if (dWant < dOther && dWant < 12) {
+                const double dSettled = settled.w > 0 ? distance(shot, want, settled) : 0;
+                m_last += ", " + std::to_string(dSettled) + " in the settled box";
+                if (dWant < dOther && dWant < 12 && dSettled < 12) {
                     shot.saveToPng(m_dir + "/" + name + ".png", false);
                     return true;
                 }
@@ -280,7 +302,7 @@ TEST_F(WindowMode, ClickPlaysEscapeGoesBackOnTheRealWindow) {
               true);
 
     eng::Image shot;
-    ASSERT_TRUE(waitForScreen(ref.home, ref.picker, shot, "1-home"))
+    ASSERT_TRUE(waitForScreen(ref.home, ref.picker, shot, "1-home", ref.play))
         << "the window never showed home (" << m_last << "); see " << m_dir;
     ASSERT_EQ(capture(x("xdotool mousemove --window " + m_window + " " + std::to_string(ref.playX) + " " +
                         std::to_string(ref.playY) + " click 1"))

@@ -1,6 +1,7 @@
 #include "Style.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -209,27 +210,33 @@ bool emoji(cairo_t* cr, const std::string& code, double x, double y, double w, d
 
 void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth, Colour fill,
            Colour outlineColour, double outline) {
+    // Pango shapes every script (Arabic joins, Devanagari clusters) and falls back
+    // from the display face to Noto for the scripts it lacks.
     cairo_save(cr);
-    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if (maxWidth > 0 && ext.width + outline * 2 > maxWidth && ext.width > 0) {
-        size *= maxWidth / (ext.width + outline * 2);
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, text.c_str(), &ext);
-    }
-    double x = cx - ext.width / 2 - ext.x_bearing, y = cy - ext.height / 2 - ext.y_bearing;
-    cairo_move_to(cr, x, y);
-    cairo_text_path(cr, text.c_str());
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Comfortaa, Noto Sans, Noto Sans CJK JP Bold");
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    double scale = 1;
+    if (maxWidth > 0 && ink.width + outline * 2 > maxWidth && ink.width > 0) scale = maxWidth / (ink.width + outline * 2);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
+    pango_cairo_layout_path(cr, layout);
     if (outline > 0) {
         source(cr, outlineColour);
-        cairo_set_line_width(cr, outline * 2);
+        cairo_set_line_width(cr, outline * 2 / scale);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
     }
     source(cr, fill);
     cairo_fill(cr);
+    pango_font_description_free(font);
+    g_object_unref(layout);
     cairo_restore(cr);
 }
 

@@ -324,9 +324,9 @@ TEST_F(StripTest, ShareWritesTheFullScreenWithoutTheStrip) {
     for (float x : {60.f, 165.f}) {
         SCOPED_TRACE(x);
         const Rgb px = pixelAt(shot, x, 1000);
-        EXPECT_EQ(px.r, 0xBF);
-        EXPECT_EQ(px.g, 0xE3);
-        EXPECT_EQ(px.b, 0xF5);
+        EXPECT_EQ(px.r, 0xE4);
+        EXPECT_EQ(px.g, 0xF3);
+        EXPECT_EQ(px.b, 0xFC);
     }
     // Full height although squeezed: the character reaches the bottom row.
     const Rgb foot = pixelAt(shot, 546, 5);
