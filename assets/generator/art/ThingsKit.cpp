@@ -1,0 +1,101 @@
+#include "ThingsKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::art::things {
+
+void drawInto(const Art& a, DrawFn fn, double fullW, double fullH, std::vector<int> n, double x, double y, double w,
+              double h) {
+    if (fullW <= 0 || fullH <= 0 || w <= 0 || h <= 0) return;
+    double s = std::min(w / fullW, h / fullH);
+    Art inner = a;
+    inner.w = fullW;
+    inner.h = fullH;
+    inner.n = std::move(n);
+    cairo_save(a.cr);
+    cairo_translate(a.cr, x + (w - fullW * s) / 2, y + (h - fullH * s) / 2);
+    cairo_scale(a.cr, s, s);
+    fn(inner);
+    cairo_restore(a.cr);
+}
+
+void card(const Art& a, Colour c, double inset, double radius) {
+    cairo_t* cr = a.cr;
+    double o = outlineWidth(a);
+    softShadow(cr, a.w / 2, a.h - inset - o, a.w / 2 - inset, inset + o, 0.15);
+    roundedRect(cr, inset, inset, a.w - 2 * inset, a.h - 2 * inset - o, radius);
+    fillSoft(cr, c, o);
+    shine(cr, a.w / 2, inset + (a.h - 2 * inset) * 0.12, (a.w - 2 * inset) * 0.4, (a.h - 2 * inset) * 0.08, 0.35);
+}
+
+double roundButton(const Art& a, Colour c) {
+    cairo_t* cr = a.cr;
+    double o = outlineWidth(a);
+    double r = a.side() / 2 - o;
+    double cx = a.w / 2, cy = a.h / 2;
+    ellipse(cr, cx, cy + o * 0.6, r, r);
+    source(cr, dark(c, 0.3));
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r);
+    fillSoft(cr, c, o);
+    double face = r * 0.8;
+    ellipse(cr, cx, cy, face, face);
+    fillFlat(cr, light(c, 0.18), 0);
+    shine(cr, cx, cy - r * 0.55, r * 0.55, r * 0.22, 0.5);
+    return face;
+}
+
+void cross(cairo_t* cr, double cx, double cy, double size, Colour edge) {
+    double d = size / 2;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, cx - d, cy - d);
+        cairo_line_to(cr, cx + d, cy + d);
+        cairo_move_to(cr, cx + d, cy - d);
+        cairo_line_to(cr, cx - d, cy + d);
+        source(cr, pass == 0 ? edge : rgb(palette::kWhite));
+        cairo_set_line_width(cr, size * (pass == 0 ? 0.34 : 0.22));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void bin(cairo_t* cr, double cx, double cy, double size, Colour body, Colour edge) {
+    double w = size * 0.62, h = size * 0.66, top = cy - size * 0.3;
+    double o = std::max(1.0, size * 0.05);
+    // Body narrowing to the foot.
+    cairo_move_to(cr, cx - w / 2, top + size * 0.12);
+    cairo_line_to(cr, cx + w / 2, top + size * 0.12);
+    cairo_line_to(cr, cx + w * 0.4, top + size * 0.12 + h);
+    cairo_line_to(cr, cx - w * 0.4, top + size * 0.12 + h);
+    cairo_close_path(cr);
+    source(cr, body);
+    cairo_fill_preserve(cr);
+    strokeLine(cr, edge, o);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx + i * w * 0.22, top + size * 0.24);
+        cairo_line_to(cr, cx + i * w * 0.18, top + size * 0.02 + h);
+        strokeLine(cr, edge, o);
+    }
+    // Lid and handle.
+    roundedRect(cr, cx - w * 0.62, top, w * 1.24, size * 0.1, size * 0.04);
+    source(cr, body);
+    cairo_fill_preserve(cr);
+    strokeLine(cr, edge, o);
+    roundedRect(cr, cx - w * 0.18, top - size * 0.08, w * 0.36, size * 0.09, size * 0.03);
+    strokeLine(cr, edge, o);
+}
+
+double hash01(unsigned seed, int i) {
+    unsigned x = seed * 2654435761u ^ unsigned(i) * 40503u;
+    x ^= x >> 15;
+    x *= 2246822519u;
+    x ^= x >> 13;
+    x *= 3266489917u;
+    x ^= x >> 16;
+    return (x & 0xFFFFFF) / double(0x1000000);
+}
+
+} // namespace assetgen::art::things

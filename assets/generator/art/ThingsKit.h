@@ -1,0 +1,29 @@
+#pragma once
+// Small drawing pieces shared by the salon's and spa's tools and the tree and cake
+// decorations: cards and round buttons for the panels, the close cross and the bin,
+// and drawing one picture scaled into another's box (thumbnails, button icons).
+#include "Style.h"
+
+namespace assetgen::art::things {
+
+// Runs `fn` as if for a picture of fullW x fullH with the numbers `n`, fitted (aspect
+// kept, centred) into the box x, y, w, h of `a`'s surface.
+void drawInto(const Art& a, DrawFn fn, double fullW, double fullH, std::vector<int> n, double x, double y, double w,
+              double h);
+
+// A soft rounded card filling the box inset by `inset`, with a gentle top light.
+void card(const Art& a, Colour c, double inset, double radius);
+
+// A round button filling the picture (a shade darker rim, a gloss on top); returns the
+// radius of its face, the room left for an icon.
+double roundButton(const Art& a, Colour c);
+
+// A white cross in a box `size` wide centred on (cx, cy), with a soft darker edge.
+void cross(cairo_t* cr, double cx, double cy, double size, Colour edge);
+// A little bin (lid, body, ribs) in a box `size` wide centred on (cx, cy).
+void bin(cairo_t* cr, double cx, double cy, double size, Colour body, Colour edge);
+
+// A value in [0, 1) from a name and a number: the same on every run.
+double hash01(unsigned seed, int i);
+
+} // namespace assetgen::art::things
