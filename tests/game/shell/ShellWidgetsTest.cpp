@@ -271,12 +271,13 @@ TEST_F(PanelTest, ShareLeavesThePanelAndTheDeleteControlsOutOfThePicture) {
         eng::Vec2 at; // tree layer coordinates
         Rgb expected;
     };
-    const Rgb background{0xD8, 0xF0, 0xD0}, green{0x5B, 0xA8, 0x5B};
+    // The room's wall where the delete button and the gear would be, the red bauble
+    // where its badge would be, and the tree's green.
     const Probe probes[] = {
-        {"delete button left out", {601, 949}, background},
-        {"gear left out", {400, 300}, background},
-        {"badge left out, its ornament shown", {650, 500}, green},
-        {"tree shown", {346, 750}, green},
+        {"delete button left out", {601, 949}, {212, 232, 248}},
+        {"gear left out", {400, 300}, {231, 241, 251}},
+        {"badge left out, its ornament shown", {650, 500}, {227, 101, 119}},
+        {"tree shown", {346, 750}, {95, 175, 114}},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
