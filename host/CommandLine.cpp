@@ -6,7 +6,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "ErrorText.h"
 #include "Script.h"
+#include "core/GameApp.h"
+#include "core/Languages.h"
+#include "engine/FileUtils.h"
 
 #ifndef GAME_DEFAULT_ASSET_DIR
 #define GAME_DEFAULT_ASSET_DIR "assets"
@@ -53,9 +57,11 @@ Window (--window):
 Exit status:
   0  done (the script ran to its end, or the monkey found nothing)
   1  the monkey found a failed invariant (its seed and event are printed)
-  2  a bad option, an unusable folder or file, or a script line that is wrong
-     or could not be carried out (a tapnode that finds no node, a file that
-     cannot be written)
+  2  a bad option, an unusable folder or file (a --data folder another host
+     plays on, a script that is not a regular file or '-' or is over its caps,
+     a settings.ini that --tracker cannot write), or a script line that is
+     wrong or could not be carried out (a tapnode that finds no node, a file
+     that cannot be written)
 )";
 
 // A folder the host writes into: made when missing, refused when it is a file or
@@ -63,16 +69,16 @@ Exit status:
 bool prepareOutputFolder(const char* option, const std::string& dir, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-        error = std::string(option) + ": " + dir + " is a file, not a folder";
+        error = std::string(option) + ": " + printable(dir) + " is a file, not a folder";
         return false;
     }
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
-        error = std::string(option) + ": cannot create the folder " + dir + (ec ? ": " + ec.message() : "");
+        error = std::string(option) + ": cannot create the folder " + printable(dir) + (ec ? ": " + ec.message() : "");
         return false;
     }
     if (access(dir.c_str(), W_OK | X_OK) != 0) {
-        error = std::string(option) + ": cannot write into the folder " + dir;
+        error = std::string(option) + ": cannot write into the folder " + printable(dir);
         return false;
     }
     return true;
@@ -84,7 +90,7 @@ CLI::Validator wholeNumber() {
     return CLI::Validator(
         [](std::string& v) {
             unsigned long long n = 0;
-            return parseUnsigned(v, n) ? std::string() : "expects a whole number, got " + v;
+            return parseUnsigned(v, n) ? std::string() : "expects a whole number, got " + printable(v);
         },
         "");
 }
@@ -108,14 +114,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
 
     app.add_flag("--help-script", helpScript, "Describe the script language and its commands, then exit");
     auto* script = app.add_option("--script", c.scriptFile,
-                                  "The script to play, '-' for standard input (default: none, the "
-                                  "game only boots)")
+                                  "The script to play: a regular file, or '-' for standard input "
+                                  "(default: none, the game only boots)")
                        ->type_name("FILE");
     app.add_flag("--check", c.checkOnly, "Only check the script (every line), run nothing");
     app.add_option("--assets", c.session.assetDir, "The asset pack folder")->type_name("DIR")->capture_default_str();
     app.add_option("--data", c.session.dataDir,
-                   "The game's writable folder, made when missing (default: a fresh folder under "
-                   "$TMPDIR, removed at exit)")
+                   "The game's writable folder, made when missing; one host at a time plays on it "
+                   "(default: a fresh folder under $TMPDIR, removed at exit)")
         ->type_name("DIR");
     app.add_option("--frame", frame, "The view's frame size in pixels (design size 768x1024)")
         ->type_name("WxH")
@@ -123,19 +129,23 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::Validator(
             [](std::string& v) {
                 int w = 0, h = 0;
-                return parseFrame(v, w, h) ? std::string() : "expects WxH, 1 to 16384 each, e.g. 768x1024; got " + v;
+                return parseFrame(v, w, h) ? std::string()
+                                           : "expects WxH, 1 to 16384 each, e.g. 768x1024; got " + printable(v);
             },
             ""));
     app.add_option("--seed", c.session.seed, "The random generator's seed")
         ->type_name("N")
         ->capture_default_str()
         ->check(wholeNumber());
-    app.add_option("--lang", c.session.language, "The device's language code")
+    app.add_option("--lang", c.session.language,
+                   "The device's language code; one the game does not know plays in English, "
+                   "with a line saying so")
         ->type_name("CODE")
         ->capture_default_str()
         ->check(CLI::Validator(
             [](std::string& v) {
-                return isLanguageCode(v) ? std::string() : "expects a language code of letters, e.g. en; got " + v;
+                return isLanguageCode(v) ? std::string()
+                                         : "expects a language code of letters, e.g. en; got " + printable(v);
             },
             ""));
     app.add_option("--shots", c.shotsDir,
@@ -144,13 +154,15 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--dump", c.dumpFile, "Write the state dump (JSON) here at the end (default: none)")
         ->type_name("FILE");
     app.add_flag("--window", c.window, "Play in a window (needs a display; headless without one)");
+    const std::string trackerRule = "printable characters without blanks, at most " +
+                                    std::to_string(GameApp::kMaxTrackerIdLength) + " (the game's own limit)";
     app.add_option("--tracker", c.session.trackerId,
-                   "The analytics tracker identifier (default: the settings entry, else built in)")
+                   "The analytics tracker identifier, " + trackerRule +
+                       ", written to settings.ini in the --data folder (default: the settings entry, else built in)")
         ->type_name("ID")
         ->check(CLI::Validator(
-            [](std::string& v) {
-                return isSafeTrackerId(v) ? std::string()
-                                          : std::string("expects printable characters without blanks, at most 256");
+            [trackerRule](std::string& v) {
+                return isSafeTrackerId(v) ? std::string() : "expects " + trackerRule;
             },
             ""));
     app.add_flag("--echo-log", c.session.echoLog, "Also print the game's log lines to standard error");
@@ -169,7 +181,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         r.exit = true;
         r.status = kExitUsage;
-        r.err = std::string("host: ") + e.what() + "\n(host --help lists the options)\n";
+        // The library's messages quote the arguments: kept to one short line.
+        r.err = "host: " + printable(e.what(), 2 * kMaxQuoted) + "\n(host --help lists the options)\n";
         return r;
     }
     if (helpScript) {
@@ -178,6 +191,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         return r;
     }
     parseFrame(frame, c.session.frameWidth, c.session.frameHeight);
+    // A code the game does not know plays in the game's own fallback; say which.
+    const int game = Languages::gameLanguageForDeviceIndex(Languages::deviceLanguageIndex(c.session.language));
+    if (game == Languages::kGameEnglish && c.session.language != "en")
+        r.notes = "host: --lang " + printable(c.session.language) +
+                  ": the game does not know this language; it uses English (en) instead\n";
     c.monkey = monkey->count() > 0;
     if (c.checkOnly && c.scriptFile.empty()) {
         r.exit = true;
@@ -191,42 +209,47 @@ bool prepareFolders(CommandLine& c, std::string& error) {
     std::error_code ec;
     if (!c.scriptFile.empty() && c.scriptFile != "-") {
         if (fs::is_directory(c.scriptFile, ec)) {
-            error = "--script: " + c.scriptFile + " is a folder, not a script file";
+            error = "--script: " + printable(c.scriptFile) + " is a folder, not a script file";
             return false;
         }
         if (!fs::exists(c.scriptFile, ec)) {
-            error = "--script: no file " + c.scriptFile;
+            error = "--script: no file " + printable(c.scriptFile);
             return false;
         }
         if (access(c.scriptFile.c_str(), R_OK) != 0) {
-            error = "--script: cannot read " + c.scriptFile;
+            error = "--script: cannot read " + printable(c.scriptFile);
             return false;
         }
     }
     if (c.checkOnly) return true;
     const std::string& assets = c.session.assetDir;
     if (!fs::exists(assets, ec)) {
-        error = "--assets: no folder " + assets;
+        error = "--assets: no folder " + printable(assets);
         return false;
     }
     if (!fs::is_directory(assets, ec)) {
-        error = "--assets: " + assets + " is a file, not a folder";
+        error = "--assets: " + printable(assets) + " is a file, not a folder";
         return false;
     }
     if (access(assets.c_str(), R_OK | X_OK) != 0) {
-        error = "--assets: cannot read the folder " + assets;
+        error = "--assets: cannot read the folder " + printable(assets);
         return false;
     }
     if (!c.session.dataDir.empty() && !prepareOutputFolder("--data", c.session.dataDir, error)) return false;
     if (!c.shotsDir.empty() && !prepareOutputFolder("--shots", c.shotsDir, error)) return false;
     if (!c.dumpFile.empty()) {
         if (fs::is_directory(c.dumpFile, ec)) {
-            error = "--dump: " + c.dumpFile + " is a folder, not a file";
+            error = "--dump: " + printable(c.dumpFile) + " is a folder, not a file";
+            return false;
+        }
+        const std::string refused = eng::FileUtils::refusedTarget(c.dumpFile);
+        if (!refused.empty()) {
+            error = "--dump: cannot write " + printable(c.dumpFile) + " (" + refused + ")";
             return false;
         }
         fs::path parent = fs::path(c.dumpFile).parent_path();
         if (!parent.empty() && !fs::is_directory(parent, ec)) {
-            error = "--dump: no folder " + parent.string() + " for " + c.dumpFile;
+            error = "--dump: no folder " + printable(parent.string()) + " for " + printable(c.dumpFile);
             return false;
         }
     }

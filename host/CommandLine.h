@@ -28,6 +28,8 @@ struct ParsedCommandLine {
     bool exit = false; // true: print `out`/`err` and exit with `status`
     int status = kExitDone;
     std::string out, err;
+    // Lines for standard error when the run goes on (an unknown --lang code).
+    std::string notes;
 };
 
 // Parses the arguments (argv[0] is the program). Help and --help-script end with

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "Dump.h"
+#include "ErrorText.h"
 #include "NativeEntry.h"
+#include "core/GameApp.h"
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -34,12 +35,7 @@ constexpr float kDesignW = 768, kDesignH = 1024;
 constexpr float kStep = 1.0f / 60.0f;
 } // namespace
 
-bool isSafeTrackerId(const std::string& id) {
-    if (id.empty() || id.size() > 256) return false;
-    for (unsigned char c : id)
-        if (c < 0x21 || c > 0x7e) return false;
-    return true;
-}
+bool isSafeTrackerId(const std::string& id) { return GameApp::isValidTrackerId(id); }
 
 HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
     if (m_opt.assetDir.empty()) m_opt.assetDir = GAME_DEFAULT_ASSET_DIR;
@@ -84,7 +80,13 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
 
     if (!m_opt.trackerId.empty()) {
         if (isSafeTrackerId(m_opt.trackerId)) {
-            std::ofstream(m_dataDir + "/settings.ini") << "analytics_tracker_id=" << m_opt.trackerId << "\n";
+            // The game reads it at launch and on every later start: synced like the store.
+            const std::string text = std::string("analytics_tracker_id=") + m_opt.trackerId + "\n";
+            std::string why;
+            if (eng::FileUtils::writeFile(m_dataDir + "/" + GameApp::kSettingsFile, text, {true, false}, &why) !=
+                eng::FileUtils::WriteResult::Done)
+                m_setupError = std::string("--tracker: cannot write ") + GameApp::kSettingsFile + " in " +
+                               printable(m_dataDir) + " (" + why + ")";
         } else {
             eng::Log::instance().debug("host: tracker identifier refused (printable characters only)");
         }

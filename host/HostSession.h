@@ -99,6 +99,9 @@ public:
     eng::RecordingJavaGlue& javaGlue();
     const SessionOptions& options() const { return m_opt; }
     const std::string& dataDir() const { return m_dataDir; }
+    // What kept the session from being set up as asked ("" when nothing did): the
+    // tracker's settings file that could not be written.
+    const std::string& setupError() const { return m_setupError; }
     unsigned long frame() const;
 
 private:
@@ -106,13 +109,14 @@ private:
     SessionOptions m_opt;
     std::string m_dataDir;
     bool m_ownsDataDir = false;
+    std::string m_setupError;
     bool m_booted = false;
     eng::RecordingJavaGlue* m_glue = nullptr;
     std::function<void()> m_frameHook;
 };
 
-// True for a tracker identifier that can go into the settings file as it is
-// (printable ASCII without spaces, at most 256 characters).
+// True for a tracker identifier that can go into the settings file as it is: the
+// game's own rule (printable ASCII without blanks, at most 128 characters).
 bool isSafeTrackerId(const std::string& id);
 
 } // namespace host

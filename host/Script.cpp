@@ -1,13 +1,19 @@
 #include "Script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Dump.h"
+#include "ErrorText.h"
 #include "HostSession.h"
+#include "engine/FileUtils.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -52,16 +58,17 @@ struct Checker {
     }
     bool number(size_t i, double lo, double hi, const char* what) {
         double v = 0;
-        if (!parseNumber(cmd.words[i], v)) return fail(std::string("bad ") + what + " \"" + cmd.words[i] + "\"");
-        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + cmd.words[i]);
+        if (!parseNumber(cmd.words[i], v))
+            return fail(std::string("bad ") + what + " \"" + printable(cmd.words[i]) + "\"");
+        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + printable(cmd.words[i]));
         cmd.numbers.push_back(v);
         return true;
     }
     bool integer(size_t i, long long lo, long long hi, const char* what) {
         long long v = 0;
         if (!parseInteger(cmd.words[i], v))
-            return fail(std::string("bad ") + what + " \"" + cmd.words[i] + "\" (a whole number)");
-        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + cmd.words[i]);
+            return fail(std::string("bad ") + what + " \"" + printable(cmd.words[i]) + "\" (a whole number)");
+        if (v < lo || v > hi) return fail(std::string(what) + " out of range: " + printable(cmd.words[i]));
         cmd.numbers.push_back(double(v));
         return true;
     }
@@ -97,7 +104,7 @@ std::string tapnodeMiss(const HostSession& s, const std::string& image, int n) {
     else if (all > 0)
         why = all == 1 ? "one node has it but is hidden" : std::to_string(all) + " nodes have it but are hidden";
     if (!why.empty()) notes += (notes.empty() ? "" : "; ") + why;
-    return "no shown node with the picture \"" + image + "\"" + (notes.empty() ? "" : " (" + notes + ")");
+    return "no shown node with the picture \"" + printable(image) + "\"" + (notes.empty() ? "" : " (" + notes + ")");
 }
 
 bool check(ScriptCommand& cmd, ScriptError& err) {
@@ -135,7 +142,7 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
     if (n == "java") {
         if (!c.count(1, 2, "NATIVE [ARG]")) return false;
         if (!HostSession::isBridgeNative(w[0]))
-            return c.fail("unknown native \"" + w[0] +
+            return c.fail("unknown native \"" + printable(w[0]) +
                           "\" (ScaleMyView, isAdColonyAdAvailable, AdColonyVideoShown, saveShareCallback)");
         if (w.size() == 2 && w[0] != "ScaleMyView") return c.fail(w[0] + " takes no argument");
         return true;
@@ -144,16 +151,16 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
         if (!c.count(3, 3, "KEY bool|int|float VALUE")) return false;
         if (w[0].empty()) return c.fail("empty key");
         if (w[1] != "bool" && w[1] != "int" && w[1] != "float")
-            return c.fail("bad type \"" + w[1] + "\" (bool, int or float)");
+            return c.fail("bad type \"" + printable(w[1]) + "\" (bool, int or float)");
         eng::UserDefault::Value v;
-        if (!HostSession::parseDefault(w[1], w[2], v)) return c.fail("bad " + w[1] + " value \"" + w[2] + "\"");
+        if (!HostSession::parseDefault(w[1], w[2], v)) return c.fail("bad " + w[1] + " value \"" + printable(w[2]) + "\"");
         return true;
     }
     if (n == "missing") {
         if (!c.count(1, 1, "CLASS.METHOD")) return false;
         size_t dot = w[0].rfind('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == w[0].size())
-            return c.fail("expects CLASS.METHOD, got \"" + w[0] + "\"");
+            return c.fail("expects CLASS.METHOD, got \"" + printable(w[0]) + "\"");
         return true;
     }
     if (n == "random") {
@@ -161,7 +168,7 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
         for (const std::string& v : w) {
             long long x = 0;
             if (!parseInteger(v, x) || x < 0 || x > 0xFFFFFFFFll)
-                return c.fail("bad value \"" + v + "\" (0 to 4294967295)");
+                return c.fail("bad value \"" + printable(v) + "\" (0 to 4294967295)");
             cmd.values.push_back(uint32_t(x));
         }
         return true;
@@ -172,7 +179,7 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
         return true;
     }
     err.line = cmd.line;
-    err.message = "unknown command \"" + n + "\" (host --help-script lists the commands)";
+    err.message = "unknown command \"" + printable(n) + "\" (host --help-script lists the commands)";
     return false;
 }
 } // namespace
@@ -216,6 +223,9 @@ std::string scriptReference() {
          "Coordinates are design units (768 x 1024), origin bottom left. The game boots at\n"
          "the first command (with that frame size when it is `surface W H`). The whole\n"
          "script is checked before anything runs; an error reads FILE:LINE: message.\n\n"
+         "A script is a regular file or '-' (standard input), of at most "
+      << (kMaxScriptBytes >> 20) << " MiB,\nwith lines of at most " << kMaxScriptLineBytes
+      << " bytes; a larger one is refused (exit 2).\n\n"
          "Commands:\n";
     size_t width = 0;
     for (const auto& c : scriptCommands())
@@ -242,8 +252,37 @@ std::string scriptReference() {
     return s.str();
 }
 
+bool readScript(const std::string& file, std::string& out, std::string& error) {
+    out.clear();
+    const std::string name = printable(file == "-" ? "<stdin>" : file);
+    const std::string tooBig = "larger than " + std::to_string(kMaxScriptBytes) + " bytes (the cap)";
+    if (file != "-") {
+        std::string why;
+        if (eng::FileUtils::readFile(file, out, kMaxScriptBytes, &why)) return true;
+        error = name + ": " + (why.rfind("larger than", 0) == 0 ? tooBig : why);
+        return false;
+    }
+    // Standard input may be a pipe that never ends: read no more than the cap.
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = name + ": " + strerror(errno);
+            return false;
+        }
+        if (n == 0) return true;
+        if (out.size() + size_t(n) > kMaxScriptBytes) {
+            out.clear();
+            error = name + ": " + tooBig;
+            return false;
+        }
+        out.append(buf, size_t(n));
+    }
+}
+
 std::string ScriptError::text() const {
-    return (file.empty() ? std::string("script") : file) + ":" + std::to_string(line) + ": " + message;
+    return (file.empty() ? std::string("script") : printable(file)) + ":" + std::to_string(line) + ": " + message;
 }
 
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
@@ -288,6 +327,11 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         ++lineNo;
+        if (end - start > kMaxScriptLineBytes) {
+            err.line = lineNo;
+            err.message = "line longer than " + std::to_string(kMaxScriptLineBytes) + " bytes (the cap)";
+            return false;
+        }
         std::string line = text.substr(start, end - start);
         start = end + 1;
         std::vector<std::string> words;
@@ -364,9 +408,11 @@ bool runScript(HostSession& s, const std::vector<ScriptCommand>& commands, const
         else if (c.name == "shot") {
             std::string path = w[0];
             if (!ctx.shotsDir.empty() && path.front() != '/') path = ctx.shotsDir + "/" + path;
-            if (!s.shot(path)) return fail(c, "cannot write \"" + path + "\"");
+            std::string why;
+            if (!s.shot(path, &why)) return fail(c, "cannot write \"" + printable(path) + "\" (" + why + ")");
         } else if (c.name == "dump") {
-            if (!s.writeDump(w[0])) return fail(c, "cannot write \"" + w[0] + "\"");
+            std::string why;
+            if (!s.writeDump(w[0], &why)) return fail(c, "cannot write \"" + printable(w[0]) + "\" (" + why + ")");
         }
     }
     return true;

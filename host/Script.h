@@ -38,10 +38,19 @@ const std::vector<ScriptCommandHelp>& scriptCommands();
 // The language's reference: syntax, quoting, the command table, expect lines.
 std::string scriptReference();
 
+// The largest script the host reads and its longest line: far above any real script
+// (the tour is a few KB), so a runaway input (a device, an endless pipe) stops early.
+constexpr size_t kMaxScriptBytes = size_t(4) << 20;
+constexpr size_t kMaxScriptLineBytes = 16384;
+// Reads a script: a regular file, or standard input for "-", of at most
+// kMaxScriptBytes. False with a message naming the file ("FILE: not a regular file").
+bool readScript(const std::string& file, std::string& out, std::string& error);
+
 // Splits one line into words (comment removed, quotes honoured); false with a
 // message on an unterminated quote.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
-// Checks and parses a whole script; `file` names it in errors.
+// Checks and parses a whole script (no line longer than kMaxScriptLineBytes); `file`
+// names it in errors.
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& err,
                  const std::string& file = "");
 

@@ -2,35 +2,16 @@
 // monkey), headless by default. `host --help` describes the options and the exit
 // statuses, `host --help-script` the script language.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "CommandLine.h"
+#include "DataFolderLock.h"
+#include "ErrorText.h"
 #include "HostSession.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Window.h"
-
-namespace {
-
-bool readAll(const std::string& file, std::string& out) {
-    if (file == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        out = ss.str();
-        return true;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
@@ -39,17 +20,24 @@ int main(int argc, char** argv) {
         std::fputs(parsed.err.c_str(), stderr);
         return parsed.status;
     }
+    std::fputs(parsed.notes.c_str(), stderr);
     host::CommandLine& cl = parsed.line;
     std::string problem;
     if (!host::prepareFolders(cl, problem)) {
         std::fprintf(stderr, "host: %s\n", problem.c_str());
         return host::kExitUsage;
     }
+    // Taken before anything is read or written there. A fresh folder of our own needs none.
+    host::DataFolderLock lock;
+    if (!cl.checkOnly && !cl.session.dataDir.empty() && !lock.acquire(cl.session.dataDir, problem)) {
+        std::fprintf(stderr, "host: %s\n", problem.c_str());
+        return host::kExitUsage;
+    }
 
     std::string scriptText;
     const std::string scriptName = host::scriptDisplayName(cl.scriptFile);
-    if (!cl.scriptFile.empty() && !readAll(cl.scriptFile, scriptText)) {
-        std::fprintf(stderr, "host: --script: cannot read %s\n", scriptName.c_str());
+    if (!cl.scriptFile.empty() && !host::readScript(cl.scriptFile, scriptText, problem)) {
+        std::fprintf(stderr, "host: --script: %s\n", problem.c_str());
         return host::kExitUsage;
     }
     // Check the whole script before booting, so a bad line runs nothing.
@@ -64,6 +52,10 @@ int main(int argc, char** argv) {
     int status = host::kExitDone;
     {
         host::HostSession session(cl.session);
+        if (!session.setupError().empty()) {
+            std::fprintf(stderr, "host: %s\n", session.setupError().c_str());
+            return host::kExitUsage;
+        }
         bool shown = cl.window && host::openWindow(session);
         if (cl.window && !shown) std::fprintf(stderr, "host: no display could take a window; running headless\n");
         if (cl.monkey) {
@@ -83,8 +75,10 @@ int main(int argc, char** argv) {
             if (!session.isBooted()) session.surface();
         }
         if (shown && status == host::kExitDone) host::runWindow(session);
-        if (!cl.dumpFile.empty() && !session.writeDump(cl.dumpFile)) {
-            std::fprintf(stderr, "host: --dump: cannot write %s\n", cl.dumpFile.c_str());
+        std::string why;
+        if (!cl.dumpFile.empty() && !session.writeDump(cl.dumpFile, &why)) {
+            std::fprintf(stderr, "host: --dump: cannot write %s (%s)\n", host::printable(cl.dumpFile).c_str(),
+                         why.c_str());
             if (status == host::kExitDone) status = host::kExitUsage;
         }
         if (shown) host::closeWindow(session);

@@ -17,7 +17,6 @@
 namespace {
 // Settings files are a few lines; anything bigger is not ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
-constexpr size_t kMaxTrackerIdLength = 128;
 
 std::string trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -28,13 +27,14 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool isPlausibleTrackerId(const std::string& id) {
+} // namespace
+
+bool GameApp::isValidTrackerId(const std::string& id) {
     if (id.empty() || id.size() > kMaxTrackerIdLength) return false;
     for (unsigned char c : id)
-        if (!std::isgraph(c)) return false;
+        if (c < 0x21 || c > 0x7e) return false;
     return true;
 }
-} // namespace
 
 GameApp::GameApp() {}
 GameApp::~GameApp() {}
@@ -56,7 +56,7 @@ std::string GameApp::trackerId() {
         const std::string key = "analytics_tracker_id=";
         if (line.compare(0, key.size(), key) != 0) continue;
         std::string id = trim(line.substr(key.size()));
-        if (isPlausibleTrackerId(id)) return id;
+        if (isValidTrackerId(id)) return id;
         // The identifier itself is never written to the log.
         engLog("settings.ini: analytics_tracker_id is not a valid identifier; using the default");
         return kDefaultTrackerId;

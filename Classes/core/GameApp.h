@@ -29,4 +29,9 @@ public:
     static std::string trackerId();
     static constexpr const char* kDefaultTrackerId = "UA-00000000-1";
     static constexpr const char* kSettingsFile = "settings.ini";
+    // The longest tracker identifier the game takes from the settings file.
+    static constexpr size_t kMaxTrackerIdLength = 128;
+    // True for an identifier the game takes: 1 to kMaxTrackerIdLength printable ASCII
+    // characters, no blanks.
+    static bool isValidTrackerId(const std::string& id);
 };

@@ -43,8 +43,9 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// What stands at the target and may not be replaced by a file; "" when a file may go there.
-std::string blockingTarget(const std::string& path) {
+} // namespace
+
+std::string FileUtils::refusedTarget(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return "";
     if (S_ISDIR(st.st_mode)) return "it is a folder";
@@ -52,6 +53,8 @@ std::string blockingTarget(const std::string& path) {
     if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return "";
     return "it is a special file";
 }
+
+namespace {
 
 bool syncFolder(const std::string& dir, std::string& why) {
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -167,7 +170,7 @@ FileUtils::WriteResult FileUtils::writeFile(const std::string& fullPath, const s
         reason = "no file name";
         return failed(WriteResult::NotWritten);
     }
-    reason = blockingTarget(fullPath);
+    reason = refusedTarget(fullPath);
     if (!reason.empty()) return failed(WriteResult::NotWritten);
     std::string tmpl = fullPath + kTempInfix + std::to_string(getpid()) + ".XXXXXX";
     int fd = mkostemp(tmpl.data(), O_CLOEXEC);
@@ -195,7 +198,7 @@ FileUtils::WriteResult FileUtils::writeFile(const std::string& fullPath, const s
     // Checked again: something may have been put there meanwhile. A FIFO would simply be
     // replaced, but a refusal names it.
     if (ok) {
-        reason = blockingTarget(fullPath);
+        reason = refusedTarget(fullPath);
         ok = reason.empty();
     }
     // The rename is the commit point: before it the old file is whole, after it the new one.

@@ -3,12 +3,10 @@
 // the help describes every option and the script language.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
+#include "HostRun.h"
 #include "Script.h"
 #include "TempDir.h"
 
@@ -16,27 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct HostRun {
-    int status = -1;
-    std::string output; // standard output and error together
-};
-
-// Runs the host binary from `dir` with the arguments (shell words, quoted as needed).
-HostRun runHost(const std::string& dir, const std::string& args) {
-    // No terminal input unless the arguments bring their own.
-    std::string input = args.find('<') == std::string::npos ? " </dev/null" : "";
-    std::string cmd = "cd '" + dir + "' && '" + GAME_HOST_BINARY + "' " + args + " 2>&1" + input;
-    HostRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.output.append(buf.data(), n);
-    int rc = pclose(p);
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return r;
-}
+using hosttest::HostRun;
+using hosttest::runHost;
 
 class HostCommandLine : public ::testing::Test {
 protected:

@@ -57,6 +57,9 @@ public:
                                  const WriteOptions& options, std::string* why = nullptr);
     static WriteResult writeFile(const std::string& fullPath, std::string_view data, const WriteOptions& options,
                                  std::string* why = nullptr);
+    // Why writeFile would refuse this target ("it is a folder", "it is a FIFO", "it is
+    // a special file"), or "" when a file may go there.
+    static std::string refusedTarget(const std::string& fullPath);
     // Temporary files are named target + kTempInfix + "<pid>." + a random part.
     static constexpr const char* kTempInfix = ".tmp.";
     // Removes the temporary files of `name` in `dir` left by writers that died mid-write
