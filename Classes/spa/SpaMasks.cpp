@@ -9,27 +9,68 @@
 namespace {
 const eng::Vec2 kParked(50000, 50000);
 
-struct Kit {
-    int& maskState;
-    int& washState;
+using V = phase7_SpaView;
+
+// What sets one kit apart from the others: its tool codes, voices and sounds, and the
+// tool points (offsets from the finger, design units).
+struct KitRules {
     int maskCode, washCode;
-    bool& brushVoiceDone;
-    bool& showerVoiceDone;
     const char* brushVoice;
     const char* showerVoice;
     const char* paintSound;
     float paintLockTime;
-    eng::Sprite* brushButton;
-    eng::Sprite* brushTool;
-    eng::Sprite* overlay;
-    eng::Sprite* shower;
-    // What the first wash takes away with the mask (none for the pink kit).
-    eng::Sprite* washedLayer;
     eng::Vec2 hitAtPick, toolWhilePainting, hitWhilePainting;
     eng::Rect washArea;
     eng::Vec2 showerHome;
     // Intended cross-wiring: the blue wash sets the green mask's flag and the green wash the blue's.
     int maskFlag, washFlag;
+};
+
+// The view's members a kit works on.
+struct KitMembers {
+    int V::*maskState;
+    int V::*washState;
+    bool V::*brushVoiceDone;
+    bool V::*showerVoiceDone;
+    eng::Sprite* V::*brushButton;
+    eng::Sprite* V::*brushTool;
+    eng::Sprite* V::*overlay;
+    eng::Sprite* V::*shower;
+    // What the first wash takes away with the mask (none for the pink kit).
+    eng::Sprite* V::*washedLayer;
+};
+
+// Kit 0 blue (page 1), 1 green (page 2), 2 pink (page 4), in both tables.
+// clang-format off
+const KitRules kKitRules[3] = {
+    {101, 102, "apply the facial mask .mp3", "wash it properly.mp3", "blue mask.mp3", 0.9f,
+     {50, 160}, {55, 20}, {60, 185}, {322, 498, 200, 300}, {581, 257}, 0, 1},
+    {201, 202, "apply another mask .mp3", "wash the face .mp3", "green mask.mp3", 0.7f,
+     {20, 160}, {55, 20}, {20, 185}, {322, 498, 200, 300}, {581, 257}, 1, 0},
+    {400, 401, "apply the facial mask .mp3", "wash it properly.mp3", "pink mask.mp3", 0.7f,
+     {50, 160}, {0, 0}, {-25, 160}, {322, 498, 200, 200}, {644, 273}, 3, 2},
+};
+// clang-format on
+const KitMembers kKitMembers[3] = {
+    {&V::mask1State, &V::wash1State, &V::voiceMask1Done, &V::voiceWash1Done, &V::page1MaskBrush, &V::mask1Tool,
+     &V::mask1Overlay, &V::page1Shower, &V::dirtLayer},
+    {&V::mask2State, &V::wash2State, &V::voiceMask2Done, &V::voiceWash2Done, &V::page2MaskBrush, &V::mask2Tool,
+     &V::mask2Overlay, &V::page2Shower, &V::dotsLayer},
+    {&V::mask3State, &V::wash3State, &V::voiceMask3Done, &V::voiceWash3Done, &V::page4MaskBrush, &V::mask3Tool,
+     &V::mask3Overlay, &V::page4Shower, nullptr},
+};
+
+// One kit as its steps use it: its rules and the view's members by reference.
+struct Kit : KitRules {
+    int& maskState;
+    int& washState;
+    bool& brushVoiceDone;
+    bool& showerVoiceDone;
+    eng::Sprite* brushButton;
+    eng::Sprite* brushTool;
+    eng::Sprite* overlay;
+    eng::Sprite* shower;
+    eng::Sprite* washedLayer;
 };
 
 const eng::Rect kMaskArea(270, 525, 200, 200);
@@ -42,80 +83,12 @@ void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(
 void stopAllEffects() { eng::AudioEngine::getInstance()->stopAllEffects(); }
 } // namespace
 
-// The kit of page 1 (k 0), 2 (k 1) or 4 (k 2); the tool points are offsets from the
-// finger in design units.
+// The kit of page 1 (k 0), 2 (k 1) or 4 (k 2).
 static Kit spaKit(phase7_SpaView& v, int k) {
-    switch (k) {
-    case 0:
-        return Kit{.maskState = v.mask1State,
-                   .washState = v.wash1State,
-                   .maskCode = 101,
-                   .washCode = 102,
-                   .brushVoiceDone = v.voiceMask1Done,
-                   .showerVoiceDone = v.voiceWash1Done,
-                   .brushVoice = "apply the facial mask .mp3",
-                   .showerVoice = "wash it properly.mp3",
-                   .paintSound = "blue mask.mp3",
-                   .paintLockTime = 0.9f,
-                   .brushButton = v.page1MaskBrush,
-                   .brushTool = v.mask1Tool,
-                   .overlay = v.mask1Overlay,
-                   .shower = v.page1Shower,
-                   .washedLayer = v.dirtLayer,
-                   .hitAtPick = {50, 160},
-                   .toolWhilePainting = {55, 20},
-                   .hitWhilePainting = {60, 185},
-                   .washArea = {322, 498, 200, 300},
-                   .showerHome = {581, 257},
-                   .maskFlag = 0,
-                   .washFlag = 1};
-    case 1:
-        return Kit{.maskState = v.mask2State,
-                   .washState = v.wash2State,
-                   .maskCode = 201,
-                   .washCode = 202,
-                   .brushVoiceDone = v.voiceMask2Done,
-                   .showerVoiceDone = v.voiceWash2Done,
-                   .brushVoice = "apply another mask .mp3",
-                   .showerVoice = "wash the face .mp3",
-                   .paintSound = "green mask.mp3",
-                   .paintLockTime = 0.7f,
-                   .brushButton = v.page2MaskBrush,
-                   .brushTool = v.mask2Tool,
-                   .overlay = v.mask2Overlay,
-                   .shower = v.page2Shower,
-                   .washedLayer = v.dotsLayer,
-                   .hitAtPick = {20, 160},
-                   .toolWhilePainting = {55, 20},
-                   .hitWhilePainting = {20, 185},
-                   .washArea = {322, 498, 200, 300},
-                   .showerHome = {581, 257},
-                   .maskFlag = 1,
-                   .washFlag = 0};
-    default:
-        return Kit{.maskState = v.mask3State,
-                   .washState = v.wash3State,
-                   .maskCode = 400,
-                   .washCode = 401,
-                   .brushVoiceDone = v.voiceMask3Done,
-                   .showerVoiceDone = v.voiceWash3Done,
-                   .brushVoice = "apply the facial mask .mp3",
-                   .showerVoice = "wash it properly.mp3",
-                   .paintSound = "pink mask.mp3",
-                   .paintLockTime = 0.7f,
-                   .brushButton = v.page4MaskBrush,
-                   .brushTool = v.mask3Tool,
-                   .overlay = v.mask3Overlay,
-                   .shower = v.page4Shower,
-                   .washedLayer = nullptr,
-                   .hitAtPick = {50, 160},
-                   .toolWhilePainting = {0, 0},
-                   .hitWhilePainting = {-25, 160},
-                   .washArea = {322, 498, 200, 200},
-                   .showerHome = {644, 273},
-                   .maskFlag = 3,
-                   .washFlag = 2};
-    }
+    const KitMembers& m = kKitMembers[k];
+    eng::Sprite* washed = m.washedLayer ? v.*m.washedLayer : nullptr;
+    return Kit{kKitRules[k],     v.*m.maskState, v.*m.washState, v.*m.brushVoiceDone, v.*m.showerVoiceDone,
+               v.*m.brushButton, v.*m.brushTool, v.*m.overlay,   v.*m.shower,         washed};
 }
 
 void phase7_SpaView::setOverlayFromProgress(eng::Sprite* overlay) {

@@ -95,32 +95,8 @@ void phase7_SpaView::pickSlice(int& state, int code) {
 
 void phase7_SpaView::touchesMoved(const eng::TouchSet& touches, eng::Event*) {
     if (!storeTouch(followedTouch(touches))) return;
-    switch (pageno) {
-    case 1:
-    case 2:
-    case 4: {
-        const int kit = kitOfPage(pageno);
-        if (brushHeld(kit))
-            brushMove(kit);
-        else if (showerHeld(kit))
-            showerMove(kit);
-        else if (pageno == 4 && cucumberAState == 402)
-            sliceMove(0);
-        else if (pageno == 4 && cucumberBState == 403)
-            sliceMove(1);
-        else if (towelState == 800)
-            towel_action();
-        break;
-    }
-    case 3:
-        pageThreeMove();
-        break;
-    case 5:
-        pageFiveMove();
-        break;
-    default:
-        break;
-    }
+    // The towel follows only a finger that holds nothing else on a kit's page.
+    if (!driveHeldTool(false) && towelState == 800) towel_action();
 }
 
 void phase7_SpaView::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
@@ -138,29 +114,35 @@ void phase7_SpaView::touchesCancelled(const eng::TouchSet& touches, eng::Event*)
 void phase7_SpaView::endTouch() {
     engLog("POSX*%3.0f, POSY*%3.0f", double(touchPoint.x), double(touchPoint.y));
     if (towelState == 800) towelRelease();
+    driveHeldTool(true);
+}
+
+bool phase7_SpaView::driveHeldTool(bool lifting) {
     switch (pageno) {
     case 1:
     case 2:
     case 4: {
         const int kit = kitOfPage(pageno);
         if (brushHeld(kit))
-            brushRelease(kit);
+            lifting ? brushRelease(kit) : brushMove(kit);
         else if (showerHeld(kit))
-            showerRelease(kit);
+            lifting ? showerRelease(kit) : showerMove(kit);
         else if (pageno == 4 && cucumberAState == 402)
-            sliceDrop(0);
+            lifting ? sliceDrop(0) : sliceMove(0);
         else if (pageno == 4 && cucumberBState == 403)
-            sliceDrop(1);
-        break;
+            lifting ? sliceDrop(1) : sliceMove(1);
+        else
+            return false;
+        return true;
     }
     case 3:
-        pageThreeEnd();
-        break;
+        lifting ? pageThreeEnd() : pageThreeMove();
+        return true;
     case 5:
-        pageFiveEnd();
-        break;
+        lifting ? pageFiveEnd() : pageFiveMove();
+        return true;
     default:
-        break;
+        return true;
     }
 }
 

@@ -142,6 +142,10 @@ private:
     bool storeTouch(eng::Touch* t);
     void endTouch();
 
+    // The page's held tool follows the finger, or is put down when `lifting`; false when
+    // a kit's page has none in the finger (SpaTouch.cpp).
+    bool driveHeldTool(bool lifting);
+
     // --- picks (SpaTouch.cpp) ---
     void pickOnPage(int page);
     // The kit's brush, or its shower once usable, under the finger is picked up.
