@@ -10,11 +10,7 @@
 
 SplashScreen* SplashScreen::create() { return eng::createZeroFilled<SplashScreen>(); }
 
-eng::Scene* SplashScreen::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (SplashScreen* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* SplashScreen::scene() { return eng::Scene::createWithLayer<SplashScreen>(); }
 
 SplashScreen::~SplashScreen() {}
 

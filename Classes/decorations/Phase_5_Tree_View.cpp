@@ -12,11 +12,7 @@
 
 Phase_5_Tree_View* Phase_5_Tree_View::create() { return eng::createZeroFilled<Phase_5_Tree_View>(); }
 
-eng::Scene* Phase_5_Tree_View::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Phase_5_Tree_View::scene() { return eng::Scene::createWithLayer<Phase_5_Tree_View>(); }
 
 bool Phase_5_Tree_View::init() {
     if (!eng::Layer::init()) return false;

@@ -18,11 +18,7 @@ constexpr int kRemoveShrinkTag = 0xCA4E;
 
 Phase_6_Cake_Decoration* Phase_6_Cake_Decoration::create() { return eng::createZeroFilled<Phase_6_Cake_Decoration>(); }
 
-eng::Scene* Phase_6_Cake_Decoration::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Phase_6_Cake_Decoration::scene() { return eng::Scene::createWithLayer<Phase_6_Cake_Decoration>(); }
 
 eng::Scene* cakeDecorationScene() { return Phase_6_Cake_Decoration::scene(); }
 

@@ -11,11 +11,7 @@
 
 Tree_view_Level_Screen* Tree_view_Level_Screen::create() { return eng::createZeroFilled<Tree_view_Level_Screen>(); }
 
-eng::Scene* Tree_view_Level_Screen::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Tree_view_Level_Screen::scene() { return eng::Scene::createWithLayer<Tree_view_Level_Screen>(); }
 
 bool Tree_view_Level_Screen::init() {
     if (!eng::Layer::init()) return false;

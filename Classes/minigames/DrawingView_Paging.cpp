@@ -14,11 +14,7 @@
 
 DrawingView_Paging* DrawingView_Paging::create() { return eng::createZeroFilled<DrawingView_Paging>(); }
 
-eng::Scene* DrawingView_Paging::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* DrawingView_Paging::scene() { return eng::Scene::createWithLayer<DrawingView_Paging>(); }
 
 bool DrawingView_Paging::init() {
     if (!eng::Layer::init()) return false;

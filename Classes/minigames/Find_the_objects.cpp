@@ -28,11 +28,7 @@ const char* const kCardPicture = "FindObj_%d.png";
 
 Find_the_objects* Find_the_objects::create() { return eng::createZeroFilled<Find_the_objects>(); }
 
-eng::Scene* Find_the_objects::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Find_the_objects::scene() { return eng::Scene::createWithLayer<Find_the_objects>(); }
 
 int Find_the_objects::cardsOnLevel(int level) { return level >= 1 && level <= kLevels ? 2 * (level + 3) : 0; }
 

@@ -25,11 +25,7 @@ eng::Sprite* addSprite(eng::Layer* layer, const char* file, float x, float y, in
 
 Music_view* Music_view::create() { return eng::createZeroFilled<Music_view>(); }
 
-eng::Scene* Music_view::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Music_view::scene() { return eng::Scene::createWithLayer<Music_view>(); }
 
 bool Music_view::init() {
     if (!eng::Layer::init()) return false;

@@ -28,11 +28,7 @@ void play(const char* file) { eng::AudioEngine::getInstance()->playEffect(file);
 
 Phase6_DrawingView* Phase6_DrawingView::create() { return eng::createZeroFilled<Phase6_DrawingView>(); }
 
-eng::Scene* Phase6_DrawingView::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Phase6_DrawingView::scene() { return eng::Scene::createWithLayer<Phase6_DrawingView>(); }
 
 eng::Color3B Phase6_DrawingView::colourOfLeaf(int leaf) {
     if (leaf < 1 || leaf > kColourCount) return eng::Color3B(255, 255, 255);

@@ -50,11 +50,7 @@ Quenlit_Vistra_Brundo_Main_Screen* Quenlit_Vistra_Brundo_Main_Screen::create() {
     return eng::createZeroFilled<Quenlit_Vistra_Brundo_Main_Screen>();
 }
 
-eng::Scene* Quenlit_Vistra_Brundo_Main_Screen::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* Quenlit_Vistra_Brundo_Main_Screen::scene() { return eng::Scene::createWithLayer<Quenlit_Vistra_Brundo_Main_Screen>(); }
 
 Quenlit_Vistra_Brundo_Main_Screen::~Quenlit_Vistra_Brundo_Main_Screen() {}
 

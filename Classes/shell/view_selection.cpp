@@ -40,11 +40,7 @@ void playButtonSound() {
 
 view_selection* view_selection::create() { return eng::createZeroFilled<view_selection>(); }
 
-eng::Scene* view_selection::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* view_selection::scene() { return eng::Scene::createWithLayer<view_selection>(); }
 
 bool view_selection::init() {
     if (!eng::Layer::init()) return false;

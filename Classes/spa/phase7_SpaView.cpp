@@ -92,11 +92,7 @@ void addHairs(eng::Node* layer, eng::Sprite* (&hairs)[N], const char* pattern, c
 
 phase7_SpaView* phase7_SpaView::create() { return eng::createZeroFilled<phase7_SpaView>(); }
 
-eng::Scene* phase7_SpaView::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = create()) s->addChild(layer);
-    return s;
-}
+eng::Scene* phase7_SpaView::scene() { return eng::Scene::createWithLayer<phase7_SpaView>(); }
 
 bool phase7_SpaView::init() {
     if (!eng::Layer::init()) return false;

@@ -52,11 +52,7 @@ const eng::Vec2 kParked(5000, 5000);
 
 } // namespace
 
-eng::Scene* DressUp::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (DressUp* l = DressUp::create()) s->addChild(l);
-    return s;
-}
+eng::Scene* DressUp::scene() { return eng::Scene::createWithLayer<DressUp>(); }
 
 DressUp* DressUp::create() { return eng::createZeroFilled<DressUp>(); }
 
@@ -163,22 +159,7 @@ bool DressUp::init() {
          eng::ScaleTo::create(0.6f, avg), eng::RotateTo::create(1.0f, 3.f), eng::RotateTo::create(1.0f, -3.f),
          eng::RotateTo::create(1.0f, 0.f), eng::DelayTime::create(2.0f)})));
 
-    const eng::Vec2 starAt[4] = {{420, 580}, {320, 710}, {312, 855}, {395, 852}};
-    const float starWait[4] = {0.f, 1.5f, 2.5f, 0.5f};
-    const float starBig[4] = {1.f, 1.f, 0.8f, 0.8f};
-    const float starSmall[4] = {0.2f, 0.2f, 0.1f, 0.1f};
-    const float starRest[4] = {3.0f, 3.0f, 3.5f, 2.0f};
-    for (int i = 0; i < 4; ++i) {
-        stars[i] = sprite("dressup_star.png", at(starAt[i].x, starAt[i].y), 10);
-        stars[i]->setScale(0.3f * sx, 0.3f * sy);
-        std::vector<eng::FiniteTimeAction*> steps;
-        if (starWait[i] > 0) steps.push_back(eng::DelayTime::create(starWait[i]));
-        steps.push_back(eng::ScaleTo::create(0.15f, starBig[i] * avg));
-        steps.push_back(eng::DelayTime::create(0.6f));
-        steps.push_back(eng::ScaleTo::create(0.1f, starSmall[i] * avg));
-        steps.push_back(eng::DelayTime::create(starRest[i]));
-        stars[i]->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
-    }
+    addTwinklingStars({{420, 580}, {320, 710}, {312, 855}, {395, 852}}, 10);
 
     // Makeup from the makeup scene; nothing chosen (or out of range) shows picture 1.
     auto makeup = [](int v) { return chosen(v, 10) ? v : 1; };
@@ -463,45 +444,28 @@ void DressUp::checkComplete(float) {
 
 void DressUp::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("choose a hair style.mp3"); }
 
-void DressUp::method_level() { ActivityFrame::leaveByMenuButton(this, menuButton, POSAVG(), POSAVG()); }
-
-void DressUp::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
-
 // --- hair strips -------------------------------------------------------------------
 
 void DressUp::createScrlHair() { hairStrips.buildBack({10000.f, 190.f}); }
-void DressUp::createScrlHairCut() { hairStrips.buildFront({10000.f, 190.f}); }
-void DressUp::effectSubScrl() { hairStrips.rebuildAndSlideIn(); }
-void DressUp::setsubScrlVisible(bool visible) { hairStrips.setMenusVisible(visible); }
-void DressUp::setsubScrlTouch(eng::Node*, bool on) { hairStrips.setMenusTouch(on); }
-void DressUp::allowTouch(float) { isPopupOpen = false; }
-void DressUp::randomAppreciation() { playRandomPraise(); }
 
 void DressUp::clickOnHair(eng::Ref* item) {
-    const int n = HairStrips::itemNumber(item);
+    const int n = chooseHair(item, hair_no, "hair");
     if (n == 0) return;
-    engLog("Click hair %d", n);
-    hair_no = n;
     complete_dressup[4] = true;
     backHairSprite->setTexture(numbered("Hair_%d.png", n));
     hairChosenFeedback(backHairSprite);
 }
 
 void DressUp::clickOnHairCut(eng::Ref* item) {
-    const int n = HairStrips::itemNumber(item);
-    if (n == 0) return;
-    engLog("Click hairCut %d", n);
     // The front hair does not count for the completion.
-    haircut_no = n;
+    const int n = chooseHair(item, haircut_no, "hairCut");
+    if (n == 0) return;
     frontHairSprite->setTexture(numbered("Hair_Cut_%d.png", n));
     hairChosenFeedback(frontHairSprite);
 }
 
 void DressUp::hairChosenFeedback(eng::Sprite* hair) {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("tap button.mp3");
-    audio->playEffect("1. sparkle for hair.mp3");
-    randomAppreciation();
+    cheerHairChoice();
     hairBurst = eng::ParticleSystem::create("task_complete.plist");
     hairBurst->setScaleX(POSX());
     hairBurst->setScaleY(POSY());
@@ -531,16 +495,6 @@ void DressUp::closeBtn() {
 
 // --- face ------------------------------------------------------------------------
 
-void DressUp::LiveExpression(float) { nextIdleExpression(*this); }
-
-void DressUp::Happy_Expression_Left() { playIdleExpression(*this, irisA, irisB, -3.f * POSX()); }
-
-void DressUp::Happy_Expression_Right() { playIdleExpression(*this, irisA, irisB, 3.f * POSX()); }
-
-void DressUp::Normal_Expression() { playIdleExpression(*this, nullptr, nullptr, 0.f); }
-
-void DressUp::ResetToNormal(float) { expressionReady = true; }
-
 void DressUp::BlinkingEyeExpression(float) {
     eng::Animation* blink = eng::Animation::createWithFiles(
         {"DressUp_eye_blink1.png", "DressUp_eye_blink2.png", "DressUp_eye_blink2.png", "DressUp_eye_blink1.png"},
@@ -564,17 +518,13 @@ eng::Scene* dressUpScene() { return DressUp::scene(); }
 
 void DressUp::hideControlsForShare() {
     sidePanelVisible(false);
-    if (hairStripsOpen) {
-        if (hairSubPanel) hairSubPanel->setVisible(false);
-        setsubScrlVisible(false);
-    }
+    if (hairStripsOpen) showHairStrips(false);
     if (sidePanelBackground) sidePanelBackground->setVisible(false);
 }
 
 void DressUp::restoreControlsAfterShare() {
     if (hairStripsOpen) {
-        setsubScrlVisible(true);
-        if (hairSubPanel) hairSubPanel->setVisible(true);
+        showHairStrips(true);
     } else {
         sidePanelVisible(true);
         if (sidePanelBackground) sidePanelBackground->setVisible(true);

@@ -285,8 +285,6 @@ void MakeupView::setEyeShadowColor(int n) { applyColour(kColourCategoryTable[3],
 void MakeupView::setEyeLashColor(int n) { applyColour(kColourCategoryTable[4], n); }
 void MakeupView::setEaring(int n) { applyColour(kColourCategoryTable[5], n); }
 
-void MakeupView::randomAppreciation() { playRandomPraise(); }
-
 void MakeupView::checkComplete(float) {
     if (!(hairDone && eyeLashDone && lipsDone && blushDone && eyeShadowDone && earringDone && eyeColourDone)) return;
     // Only the hair mark is cleared, so a new back hair completes the scene again.

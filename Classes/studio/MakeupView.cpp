@@ -33,11 +33,7 @@ int chosen(int value, int last) { return (value >= 1 && value <= last) ? value :
 
 } // namespace
 
-eng::Scene* MakeupView::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (MakeupView* l = MakeupView::create()) s->addChild(l);
-    return s;
-}
+eng::Scene* MakeupView::scene() { return eng::Scene::createWithLayer<MakeupView>(); }
 
 MakeupView* MakeupView::create() { return eng::createZeroFilled<MakeupView>(); }
 
@@ -74,7 +70,7 @@ bool MakeupView::init() {
 }
 
 void MakeupView::setSprites() {
-    const float sx = POSX(), sy = POSY(), avg = POSAVG();
+    const float sx = POSX(), sy = POSY();
     auto at = [sx, sy](float x, float y) { return eng::Vec2(sx * x, sy * y); };
     auto sprite = [&](eng::Node* parent, const std::string& pic, eng::Vec2 p, int z) {
         eng::Sprite* s = eng::Sprite::create(pic);
@@ -87,22 +83,7 @@ void MakeupView::setSprites() {
     stripBase = sprite(this, "Makeup_panel.png", at(385, 132), 49);
     stripBase->setScale(1.2f * sx, 1.2f * sy);
 
-    const eng::Vec2 starAt[4] = {{407, 586}, {395, 413}, {581, 598}, {201, 688}};
-    const float starWait[4] = {0.f, 1.5f, 2.5f, 0.5f};
-    const float starBig[4] = {1.f, 1.f, 0.8f, 0.8f};
-    const float starSmall[4] = {0.2f, 0.2f, 0.1f, 0.1f};
-    const float starRest[4] = {3.0f, 3.0f, 3.5f, 2.0f};
-    for (int i = 0; i < 4; ++i) {
-        stars[size_t(i)] = sprite(this, "dressup_star.png", at(starAt[i].x, starAt[i].y), 49);
-        stars[size_t(i)]->setScale(0.3f * sx, 0.3f * sy);
-        std::vector<eng::FiniteTimeAction*> steps;
-        if (starWait[i] > 0) steps.push_back(eng::DelayTime::create(starWait[i]));
-        steps.push_back(eng::ScaleTo::create(0.15f, starBig[i] * avg));
-        steps.push_back(eng::DelayTime::create(0.6f));
-        steps.push_back(eng::ScaleTo::create(0.1f, starSmall[i] * avg));
-        steps.push_back(eng::DelayTime::create(starRest[i]));
-        stars[size_t(i)]->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
-    }
+    addTwinklingStars({{407, 586}, {395, 413}, {581, 598}, {201, 688}}, 49);
 
     hairSubPanel = eng::Layer::create();
     addChild(hairSubPanel, 50);
@@ -218,10 +199,6 @@ void MakeupView::createScrollview() {
 
 void MakeupView::Startup_Vocal(float) { eng::AudioEngine::getInstance()->playEffect("it's make up time.mp3"); }
 
-void MakeupView::method_level() { ActivityFrame::leaveByMenuButton(this, menuButton, POSAVG(), POSAVG()); }
-
-void MakeupView::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
-
 // --- touches -----------------------------------------------------------------------
 
 void MakeupView::touchesBegan(const eng::TouchSet& touches, eng::Event*) {
@@ -264,11 +241,6 @@ void MakeupView::touchesEnded(const eng::TouchSet& touches, eng::Event*) {
 // --- hair strips -------------------------------------------------------------------
 
 void MakeupView::createScrlHair() { hairStrips.buildBack({7500.f, 150.f}); }
-void MakeupView::createScrlHairCut() { hairStrips.buildFront({10000.f, 190.f}); }
-void MakeupView::effectSubScrl() { hairStrips.rebuildAndSlideIn(); }
-void MakeupView::setsubScrlVisible(bool visible) { hairStrips.setMenusVisible(visible); }
-void MakeupView::setsubScrlTouch(eng::Node*, bool on) { hairStrips.setMenusTouch(on); }
-void MakeupView::allowTouch(float) { isPopupOpen = false; }
 
 void MakeupView::openHairStrips() {
     isSubScrlOpen = true;
@@ -302,10 +274,8 @@ void MakeupView::closeHairStrips() {
 }
 
 void MakeupView::clickOnHair(eng::Ref* item) {
-    const int n = HairStrips::itemNumber(item);
+    const int n = chooseHair(item, hair_no, "hair");
     if (n == 0) return;
-    engLog("Click hair %d", n);
-    hair_no = n;
     hairDone = true;
     backHairSprite->setVisible(true);
     backHairSprite->setTexture(numbered("makeup_hair_%d.png", n));
@@ -313,10 +283,8 @@ void MakeupView::clickOnHair(eng::Ref* item) {
 }
 
 void MakeupView::clickOnHairCut(eng::Ref* item) {
-    const int n = HairStrips::itemNumber(item);
+    const int n = chooseHair(item, haircut_no, "hairCut");
     if (n == 0) return;
-    engLog("Click hairCut %d", n);
-    haircut_no = n;
     backHairSprite->setVisible(true);
     frontHairSprite->setVisible(true);
     frontHairSprite->setTexture(numbered("makeup_haircut_%d.png", n));
@@ -324,10 +292,7 @@ void MakeupView::clickOnHairCut(eng::Ref* item) {
 }
 
 void MakeupView::hairChosenFeedback(eng::Sprite* hair) {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("tap button.mp3");
-    audio->playEffect("1. sparkle for hair.mp3");
-    randomAppreciation();
+    cheerHairChoice();
     hairBurst = eng::ParticleSystem::create("Level_select_Particle.plist");
     hairBurst->resetSystem();
     addChild(hairBurst, 22);
@@ -335,33 +300,17 @@ void MakeupView::hairChosenFeedback(eng::Sprite* hair) {
     hairBurst->setScale(POSAVG());
 }
 
-// --- face ------------------------------------------------------------------------
-
-void MakeupView::LiveExpression(float) { nextIdleExpression(*this); }
-
-void MakeupView::Happy_Expression_Left() { playIdleExpression(*this, irisA, irisB, -9.f * POSX()); }
-
-void MakeupView::Happy_Expression_Right() { playIdleExpression(*this, irisA, irisB, 9.f * POSX()); }
-
-void MakeupView::Normal_Expression() { playIdleExpression(*this, nullptr, nullptr, 0.f); }
-
-void MakeupView::ResetToNormal(float) { expressionReady = true; }
-
 eng::Scene* makeupScene() { return MakeupView::scene(); }
 
 void MakeupView::hideControlsForShare() {
     if (categoryStrip) categoryStrip->setZOrder(-1);
-    if (hair_panel_open) {
-        setsubScrlVisible(false);
-        if (hairSubPanel) hairSubPanel->setVisible(false);
-    }
+    if (hair_panel_open) showHairStrips(false);
 }
 
 void MakeupView::restoreControlsAfterShare() {
     if (hair_panel_open) {
         // The makeup scene keeps the strip at -1 while its hair panel is open.
-        setsubScrlVisible(true);
-        if (hairSubPanel) hairSubPanel->setVisible(true);
+        showHairStrips(true);
     } else if (categoryStrip) {
         categoryStrip->setZOrder(50);
     }

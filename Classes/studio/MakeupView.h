@@ -4,28 +4,20 @@
 // from colour panels opened by a sliding strip of category buttons. The choices live
 // in the game-state globals, which the dress-up scene shows as well. The colour panels
 // and the completion rule are in MakeupColourPanels.cpp.
-#include "shell/ShareControls.h"
 #include <array>
 
 #include "engine/Geometry.h"
-#include "engine/Layer.h"
 #include "engine/Touch.h"
-#include "studio/HairStrips.h"
+#include "studio/StudioScene.h"
 
 namespace eng {
 class Scene;
-class Node;
-class Sprite;
-class Menu;
-class MenuItemImage;
-class ParticleSystem;
 class ScrollView;
-class Ref;
 } // namespace eng
 class PassThroughMenu;
 struct ColourCategory;
 
-class MakeupView : public eng::Layer, public ShareControls {
+class MakeupView : public StudioScene {
 public:
     int shareViewId() const override { return 5; }
     void hideControlsForShare() override;
@@ -44,13 +36,11 @@ public:
     void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    void keyBackClicked() override;
 
     void setSprites();
     void setBackground();
     void createScrollview();
     void Startup_Vocal(float dt = 0);
-    void method_level();
 
     // Category buttons and colour panels (MakeupColourPanels.cpp).
     void clickOnObj(eng::Ref* item);
@@ -62,31 +52,15 @@ public:
     void setEyeLashColor(int n);
     void setEaring(int n);
     void checkComplete(float dt = 0);
-    void randomAppreciation();
 
-    // Hair strips (the shared component does the building and switching).
+    // Hair strips: the back strip's first build and the choices on this scene's hair.
     void createScrlHair();
-    void createScrlHairCut();
-    void effectSubScrl();
-    void setsubScrlVisible(bool visible);
-    void setsubScrlTouch(eng::Node* node, bool on);
-    void allowTouch(float dt = 0);
     void clickOnHair(eng::Ref* item);
     void clickOnHairCut(eng::Ref* item);
     // The sounds, praise and sparkle burst of a hair choice, over the hair shown.
     void hairChosenFeedback(eng::Sprite* hair);
 
-    // Face.
-    void LiveExpression(float dt = 0);
-    void Happy_Expression_Left();
-    void Happy_Expression_Right();
-    void Normal_Expression();
-    void ResetToNormal(float dt = 0);
-
     // --- members, in the scene's order -------------------------------------------
-    eng::MenuItemImage* menuButton;
-    eng::Menu* menuButtonMenu;
-    eng::Vec2 touchPoint;
     eng::Sprite *backBackground, *frontBackground;
     eng::ParticleSystem *sparkle1, *sparkle2;
     eng::Sprite *body, *eyeBack, *stripBase;
@@ -94,9 +68,7 @@ public:
     eng::Sprite *eyeLashSprite, *earringSprite, *eyeShadowSprite, *blushSprite, *lipsSprite;
     std::array<eng::Sprite*, kColourCategories> panelBacks, panelCloseButtons, panelFronts;
     eng::Sprite* dimmer;
-    eng::Sprite *backHairSprite, *frontHairSprite, *irisA, *irisB;
     std::array<eng::Layer*, kColourCategories> colourPanels;
-    eng::Layer* hairSubPanel;
     // Thumbnail n of a panel at index n - 1.
     std::array<eng::Sprite*, kColours> eyeColourThumbs;
     eng::Sprite* hairCloseButton;
@@ -105,16 +77,15 @@ public:
     std::array<eng::Sprite*, kColourCategories> noneThumbs;
     std::array<eng::MenuItemImage*, kCategories> categoryItems;
     std::array<PassThroughMenu*, kCategories> categoryMenus;
-    HairStrips hairStrips;
     eng::ScrollView* categoryStrip;
     // Indexed by category number; entry 0 (hair) is never set.
     std::array<bool, kCategories> panelOpen;
     bool hairDone, eyeLashDone, lipsDone, blushDone, eyeShadowDone, earringDone, eyeColourDone;
-    std::array<eng::Sprite*, 4> stars;
-    bool expressionReady;
     bool eyeColourPrompted, hairPrompted, blushPrompted, lipsPrompted, eyeShadowPrompted, eyeLashPrompted,
         earringPrompted;
-    eng::ParticleSystem* hairBurst;
+
+protected:
+    float glanceDistance() const override { return 9.f; }
 
 private:
     void buildColourPanels();

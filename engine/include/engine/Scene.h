@@ -6,6 +6,13 @@ namespace eng {
 class Scene : public Node {
 public:
     static Scene* create();
+    // A new scene with a new L (L::create()) as its one child, made after the scene; the
+    // scene stays empty when L::create() fails.
+    template <class L> static Scene* createWithLayer() {
+        Scene* s = create();
+        if (auto* layer = L::create()) s->addChild(layer);
+        return s;
+    }
     bool init() override;
     const char* typeName() const override { return "Scene"; }
 };
