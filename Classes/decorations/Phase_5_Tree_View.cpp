@@ -24,12 +24,7 @@ bool Phase_5_Tree_View::init() {
     deleteMode = 0;
     spawnCount = 0;
     const float sx = POSX(), sy = POSY(), avg = POSAVG();
-    PlacedObjectRules rules;
-    rules.spawnZ = 5;
-    rules.dragZ = 501;
-    rules.pinchMin = 0.5f;
-    rules.pinchMax = 2.0f;
-    startPlacing(rules);
+    startPlacing(PlacedObjectRules());
 
     TreeView_particleViewComplete = ParticleSetup::create();
     addChild(TreeView_particleViewComplete, 500);
@@ -68,12 +63,7 @@ bool Phase_5_Tree_View::init() {
 
     createScrollview();
     scheduleOnce(&Phase_5_Tree_View::Startup_Vocal, 0.5f);
-    setScaleX(1.1f);
-    setScaleY(0.85f);
-    ActivityFrame::reportScreen("Phase_5_Tree_View");
-    setKeypadEnabled(true);
-    menuButtonItem = ActivityFrame::addMenuButton(
-        this, [this](eng::Ref* s) { method_level(s); }, &menuButtonMenu);
+    frameScene("Phase_5_Tree_View");
     return true;
 }
 
@@ -208,12 +198,6 @@ void Phase_5_Tree_View::checkComplete(float) {
     eng::UserDefault::getInstance()->flush();
     unschedule(&Phase_5_Tree_View::checkComplete);
 }
-
-void Phase_5_Tree_View::method_level(eng::Ref*) {
-    ActivityFrame::leaveByMenuButton(this, menuButtonItem, POSAVG(), POSAVG());
-}
-
-void Phase_5_Tree_View::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
 StateValue Phase_5_Tree_View::describeState() const {
     StateValue s = PlacedObjectLayer::describeState();

@@ -8,12 +8,8 @@
 
 namespace eng {
 class Scene;
-class Sprite;
-class Menu;
-class MenuItemImage;
 class ParticleSystem;
 class ScrollView;
-class Ref;
 } // namespace eng
 
 class Phase_5_Tree_View : public PlacedObjectLayer {
@@ -33,12 +29,10 @@ public:
     void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    void keyBackClicked() override;
     virtual void Menu_Action(eng::Ref* item);
 
     // A strip item fired: spawns ornament (tag - 1000) unless a spawn is less than 1 s old.
     void clickOnObject(eng::Ref* item);
-    void method_level(eng::Ref* sender);
     void Startup_Vocal(float dt = 0);
     void changeTouchTree(float dt = 0);
     void random_Sound(float dt = 0);
@@ -46,10 +40,7 @@ public:
     // Every frame from the first spawn: no live ornament, no delete button.
     void close_delet_btn(float dt = 0);
 
-    eng::MenuItemImage* menuButtonItem;
-    eng::Menu* menuButtonMenu;
     int spawnCount;
-    eng::Sprite* background;
     bool isSpawnLocked;
     eng::ParticleSystem* lastBurst;
     eng::Sprite* objectPanel;

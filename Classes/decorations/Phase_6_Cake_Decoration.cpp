@@ -46,15 +46,13 @@ bool Phase_6_Cake_Decoration::init() {
     praiseCount = 0;
     lastPart = 0;
     const float sx = POSX(), sy = POSY(), avg = POSAVG();
-    PlacedObjectRules rules;
-    rules.spawnZ = 1;
-    rules.dragZ = 2;
-    rules.pinchMin = 0.6f;
-    rules.pinchMax = 1.5f;
-    rules.badgeScale = avg * 0.8f;
-    rules.badgeInset = eng::Vec2(100 * sx, 40 * sy);
-    rules.logMoves = true;
-    startPlacing(rules);
+    startPlacing({.spawnZ = 1,
+                  .dragZ = 2,
+                  .pinchMin = 0.6f,
+                  .pinchMax = 1.5f,
+                  .badgeScale = avg * 0.8f,
+                  .badgeInset = eng::Vec2(100 * sx, 40 * sy),
+                  .logMoves = true});
 
     demoClass::setMultiTouchOn(true);
     setKeypadEnabled(true);
@@ -131,12 +129,7 @@ bool Phase_6_Cake_Decoration::init() {
     previousMenu->setPosition(100 * sx, 920 * sy);
     addChild(previousMenu, 99);
 
-    setScaleX(1.1f);
-    setScaleY(0.85f);
-    ActivityFrame::reportScreen("Phase_6_Cake_Decoration");
-    setKeypadEnabled(true);
-    menuButtonItem = ActivityFrame::addMenuButton(
-        this, [this](eng::Ref* s) { method_level(s); }, &menuButtonMenu);
+    frameScene("Phase_6_Cake_Decoration");
     return true;
 }
 
@@ -222,12 +215,6 @@ void Phase_6_Cake_Decoration::buildChooserPopups() {
         }
     }
 }
-
-void Phase_6_Cake_Decoration::method_level(eng::Ref*) {
-    ActivityFrame::leaveByMenuButton(this, menuButtonItem, POSAVG(), POSAVG());
-}
-
-void Phase_6_Cake_Decoration::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
 
 StateValue Phase_6_Cake_Decoration::describeState() const {
     StateValue s = PlacedObjectLayer::describeState();

@@ -11,11 +11,7 @@
 
 namespace eng {
 class Scene;
-class Sprite;
-class Menu;
-class MenuItemImage;
-class Ref;
-} // namespace eng
+}
 
 class Phase_6_Cake_Decoration : public PlacedObjectLayer {
 public:
@@ -35,9 +31,7 @@ public:
     void touchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void touchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    void keyBackClicked() override;
 
-    void method_level(eng::Ref* sender);
     // The six side buttons and the "previous" button.
     void menu_action(eng::Ref* item);
     // Touch on again and the side-panel lock off.
@@ -86,9 +80,6 @@ public:
     // Every frame from the first fruit: no live fruit, the delete button shrinks away.
     void scheduleRemove(float dt = 0);
 
-    eng::MenuItemImage* menuButtonItem;
-    eng::Menu* menuButtonMenu;
-    eng::Sprite* background;
     eng::Sprite* panelSprite;
     // The chosen cake shape, 1 to 4.
     int cakeNumber;

@@ -17,6 +17,21 @@ float distance(const eng::Vec2& a, const eng::Vec2& b) {
 }
 } // namespace
 
+void PlacedObjectLayer::method_level(eng::Ref*) {
+    ActivityFrame::leaveByMenuButton(this, menuButtonItem, POSAVG(), POSAVG());
+}
+
+void PlacedObjectLayer::keyBackClicked() { ActivityFrame::leaveByBackKey("other button.mp3"); }
+
+void PlacedObjectLayer::frameScene(const char* screenName) {
+    setScaleX(1.1f);
+    setScaleY(0.85f);
+    ActivityFrame::reportScreen(screenName);
+    setKeypadEnabled(true);
+    menuButtonItem = ActivityFrame::addMenuButton(
+        this, [this](eng::Ref* s) { method_level(s); }, &menuButtonMenu);
+}
+
 void PlacedObjectLayer::ShowCloseButton() { ActivityFrame::setBadgesVisible(this, nextTag, true); }
 void PlacedObjectLayer::HideCloseButton() { ActivityFrame::setBadgesVisible(this, nextTag, false); }
 

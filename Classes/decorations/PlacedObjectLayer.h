@@ -13,9 +13,13 @@
 #include "shell/StateSection.h"
 
 namespace eng {
+class Menu;
+class MenuItemImage;
+class Ref;
 class Sprite;
-}
+} // namespace eng
 
+// The defaults are the tree's rules.
 struct PlacedObjectRules {
     // z of a new object and of an object a finger drags.
     int spawnZ = 5;
@@ -34,6 +38,10 @@ class PlacedObjectLayer : public eng::Layer, public ShareControls, public StateS
 public:
     // Where a deleted object is parked (design units).
     static constexpr float kParkX = 15000, kParkY = 1221;
+
+    // The menu button's and the back key's ways out to the activity picker.
+    void method_level(eng::Ref* sender);
+    void keyBackClicked() override;
 
     // For every tag 0..nextTag, the badge of the child with that tag shown / hidden,
     // parked objects included; deleteMode stays as it is.
@@ -69,6 +77,9 @@ public:
     // 1 delete mode off, 2 on (badges shown).
     int deleteMode;
     eng::Sprite* deleteButton;
+    eng::MenuItemImage* menuButtonItem;
+    eng::Menu* menuButtonMenu;
+    eng::Sprite* background;
 
 protected:
     // The scene's start: no object placed yet (tags from 1, none picked, one finger)
@@ -80,6 +91,10 @@ protected:
         liveCount = 0;
         m_rules = rules;
     }
+
+    // The end of the scene's build: the layer drawn at 1.1 x 0.85, the screen reported
+    // under `screenName`, the back key on and the menu button added.
+    void frameScene(const char* screenName);
 
     // A new object of `image` at design (390, 600), with its hidden badge; ends delete mode.
     eng::Sprite* spawnPlacedObject(const std::string& image);
