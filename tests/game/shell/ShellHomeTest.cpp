@@ -328,10 +328,10 @@ TEST_F(StripTest, ShareWritesTheFullScreenWithoutTheStrip) {
         EXPECT_EQ(px.g, 0xF3);
         EXPECT_EQ(px.b, 0xFC);
     }
-    // Full height although squeezed: the character reaches the bottom row.
+    // Full height although squeezed: the character (her dress) reaches the bottom row.
     const Rgb foot = pixelAt(shot, 546, 5);
-    EXPECT_EQ(foot.r, 0xF2);
-    EXPECT_EQ(foot.g, 0xB8);
+    EXPECT_EQ(foot.r, 0xF0);
+    EXPECT_EQ(foot.g, 0x8C);
 
     // Afterwards the squeeze stays and later reports no longer change it.
     EXPECT_NEAR(home->getScaleY(), 0.85f, 1e-4);
