@@ -387,14 +387,15 @@ void drawFront(const Art& a, const Placement& place) {
              {0.92, hd.v(0), 0.95, -0.2, 0.93, 0.0, 0.9, 0.08}});
     if (style == 4) wardrobe::bow(cr, hd.x(0.55), hd.y(-0.36), 0.42 * hd.rx, accent, 1.4 * hd.k());
     if (style == 1) {
-        ellipse(cr, hd.x(0.62), hd.y(-0.42), 0.09 * hd.rx, 0.05 * hd.ry);
+        ellipse(cr, hd.x(0.7), hd.y(-0.34), 0.09 * hd.rx, 0.05 * hd.ry);
         fillSoft(cr, accent, 1.2 * hd.k());
-        star(cr, hd.x(0.62), hd.y(-0.42), 0.11 * hd.rx, 0.05 * hd.rx, 5);
+        star(cr, hd.x(0.7), hd.y(-0.34), 0.11 * hd.rx, 0.05 * hd.rx, 5);
         fillSoft(cr, rgb(palette::kLemon), 1.2 * hd.k());
     }
     cairo_pop_group_to_source(cr);
     // The top edge fades, so a front of another colour blends into the mass under it.
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, a.h * 0.12);
+    // It ends above the mass's hairline, so no face shows through it.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, 0.05 * hd.ry);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
     cairo_mask(cr, fade);
