@@ -52,7 +52,9 @@ const char* kFooter = R"(Script:
 
 Window (--window):
   The script plays first, then the game goes on until the window is closed.
-  The left mouse button is touch 0, Escape is the back key.
+  The left mouse button is touch 0, Escape is the back key. The game's sound
+  plays through SDL's audio (SDL_AUDIODRIVER picks the driver); it stops while
+  the app is paused and when the window closes.
 
 Exit status:
   0  done (the script ran to its end, or the monkey found nothing)
@@ -79,6 +81,28 @@ bool prepareOutputFolder(const char* option, const std::string& dir, std::string
     }
     if (access(dir.c_str(), W_OK | X_OK) != 0) {
         error = std::string(option) + ": cannot write into the folder " + printable(dir);
+        return false;
+    }
+    return true;
+}
+
+// A file the host writes at the end: its folder must exist and the name must not be a
+// folder. An empty name (the option not given) passes.
+bool prepareOutputFile(const char* option, const std::string& file, std::string& error) {
+    if (file.empty()) return true;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        error = std::string(option) + ": " + printable(file) + " is a folder, not a file";
+        return false;
+    }
+    const std::string refused = eng::FileUtils::refusedTarget(file);
+    if (!refused.empty()) {
+        error = std::string(option) + ": cannot write " + printable(file) + " (" + refused + ")";
+        return false;
+    }
+    fs::path parent = fs::path(file).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+        error = std::string(option) + ": no folder " + printable(parent.string()) + " for " + printable(file);
         return false;
     }
     return true;
@@ -153,7 +177,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->type_name("DIR");
     app.add_option("--dump", c.dumpFile, "Write the state dump (JSON) here at the end (default: none)")
         ->type_name("FILE");
-    app.add_flag("--window", c.window, "Play in a window (needs a display; headless without one)");
+    app.add_option("--audio-out", c.audioOut,
+                   "Write the game's sound, mixed, to this WAV file at the end (44,100 Hz, stereo, 16-bit; "
+                   "frame N starts at sample N x 735). Default: none, and nothing is mixed")
+        ->type_name("FILE");
+    app.add_flag("--window", c.window, "Play in a window, with its sound (needs a display; headless without one)");
     const std::string trackerRule = "printable characters without blanks, at most " +
                                     std::to_string(GameApp::kMaxTrackerIdLength) + " (the game's own limit)";
     app.add_option("--tracker", c.session.trackerId,
@@ -237,23 +265,7 @@ bool prepareFolders(CommandLine& c, std::string& error) {
     }
     if (!c.session.dataDir.empty() && !prepareOutputFolder("--data", c.session.dataDir, error)) return false;
     if (!c.shotsDir.empty() && !prepareOutputFolder("--shots", c.shotsDir, error)) return false;
-    if (!c.dumpFile.empty()) {
-        if (fs::is_directory(c.dumpFile, ec)) {
-            error = "--dump: " + printable(c.dumpFile) + " is a folder, not a file";
-            return false;
-        }
-        const std::string refused = eng::FileUtils::refusedTarget(c.dumpFile);
-        if (!refused.empty()) {
-            error = "--dump: cannot write " + printable(c.dumpFile) + " (" + refused + ")";
-            return false;
-        }
-        fs::path parent = fs::path(c.dumpFile).parent_path();
-        if (!parent.empty() && !fs::is_directory(parent, ec)) {
-            error = "--dump: no folder " + printable(parent.string()) + " for " + printable(c.dumpFile);
-            return false;
-        }
-    }
-    return true;
+    return prepareOutputFile("--dump", c.dumpFile, error) && prepareOutputFile("--audio-out", c.audioOut, error);
 }
 
 } // namespace host

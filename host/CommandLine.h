@@ -17,6 +17,7 @@ struct CommandLine {
     SessionOptions session;
     std::string scriptFile; // "" none, "-" standard input
     std::string shotsDir, dumpFile;
+    std::string audioOut; // "" = no sound is mixed
     bool window = false;
     bool checkOnly = false;
     bool monkey = false;

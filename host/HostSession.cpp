@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +9,10 @@
 #include "ErrorText.h"
 #include "NativeEntry.h"
 #include "core/GameApp.h"
+#include "WavWriter.h"
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
+#include "engine/AudioMixer.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -60,6 +63,7 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
     // A fresh process: no application, scenes, recordings or stale store.
     native::resetForTests();
     eng::Director::getInstance()->reset();
+    eng::AudioEngine::getInstance()->setMixing(false);
     eng::AudioEngine::getInstance()->reset();
     eng::MessageBox::reset();
     eng::AudioEngine::getInstance()->setRecordLimit(m_opt.recordLimit);
@@ -94,6 +98,8 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
 }
 
 HostSession::~HostSession() {
+    m_capture.reset();
+    eng::AudioEngine::getInstance()->setMixing(false);
     native::resetForTests();
     eng::Director::getInstance()->reset();
     eng::UserDefault::getInstance()->purge();
@@ -114,6 +120,7 @@ void HostSession::surface(int w, int h) {
 void HostSession::tick(int frames) {
     for (int i = 0; i < frames; ++i) {
         native::onDrawFrame(kStep);
+        pumpAudio();
         if (m_frameHook) m_frameHook();
     }
 }
@@ -218,9 +225,73 @@ bool HostSession::tapNode(const std::string& image, int n) {
     return true;
 }
 
+void HostSession::enableAudio() {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    if (audio->mixer()) return;
+    audio->setMixing(true);
+    m_audioStartFrame = frame();
+}
+
+bool HostSession::isAudioEnabled() const { return eng::AudioEngine::getInstance()->mixer() != nullptr; }
+
+void HostSession::pumpAudio() {
+    eng::AudioMixer* mixer = eng::AudioEngine::getInstance()->mixer();
+    if (!mixer) return;
+    constexpr size_t kFrame = eng::AudioMixer::kFrameSamples;
+    int16_t buf[kFrame * eng::AudioMixer::kChannels];
+    // Paused frames do not count, so the sound keeps to the game's own frames.
+    const uint64_t due = uint64_t(frame() - m_audioStartFrame) * kFrame;
+    while (mixer->position() < due) {
+        const size_t n = size_t(std::min<uint64_t>(kFrame, due - mixer->position()));
+        mixer->mix(buf, n);
+        if (m_capture) m_capture->append(buf, n * eng::AudioMixer::kChannels);
+        if (m_audioHook) m_audioHook(buf, n);
+    }
+}
+
+bool HostSession::startAudioCapture(const std::string& path, std::string& error) {
+    auto w = std::make_unique<WavWriter>(eng::AudioMixer::kSampleRate, eng::AudioMixer::kChannels);
+    if (!w->open(path, error)) return false;
+    enableAudio();
+    m_capture = std::move(w);
+    return true;
+}
+
+bool HostSession::finishAudioCapture(std::string& error, bool& cut) {
+    cut = false;
+    if (!m_capture) {
+        error = "no sound is being captured";
+        return false;
+    }
+    pumpAudio();
+    std::unique_ptr<WavWriter> w = std::move(m_capture);
+    cut = w->wasCut();
+    return w->finish(error);
+}
+
 void HostSession::back() { native::onBackPressed(); }
-void HostSession::pause() { native::onPause(); }
-void HostSession::resume() { native::onResume(); }
+
+void HostSession::pause() {
+    native::onPause();
+    eng::AudioMixer* mixer = eng::AudioEngine::getInstance()->mixer();
+    if (!mixer) return;
+    mixer->pause();
+    // A listener hears the sound fade out now; the capture has no time for it, as the
+    // paused frames do not run.
+    if (m_audioHook) {
+        int16_t tail[eng::AudioMixer::kFadeSamples * eng::AudioMixer::kChannels];
+        mixer->fadeOutTail(tail);
+        m_audioHook(tail, eng::AudioMixer::kFadeSamples);
+    }
+}
+
+void HostSession::resume() {
+    native::onResume();
+    eng::AudioMixer* mixer = eng::AudioEngine::getInstance()->mixer();
+    if (!mixer) return;
+    mixer->resume();
+    if (m_audioHook) mixer->fadeInFromSilence();
+}
 
 bool HostSession::isBridgeNative(const std::string& name) {
     return name == "ScaleMyView" || name == "isAdColonyAdAvailable" || name == "AdColonyVideoShown" ||

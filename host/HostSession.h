@@ -3,7 +3,9 @@
 // its native entry points with the recording Java stand-in, then feeds frames,
 // touches (in design units, mapped to view pixels of the frame), the back key,
 // lifecycle events and bridge natives. Used by the host program and by the tests.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ class RecordingJavaGlue;
 } // namespace eng
 
 namespace host {
+class WavWriter;
 
 struct SessionOptions {
     std::string assetDir; // "" = the built pack
@@ -50,6 +53,22 @@ public:
     static int framesFor(double seconds);
     // Called after every frame (the window presents it there).
     void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+
+    // Sound: off unless asked for, so plain runs mix nothing. Once on, each frame that
+    // runs mixes its 735 sample frames (stereo 16-bit at 44,100 Hz; frame N starts at
+    // sample frame N x 735 when turned on before the first frame) and hands them to
+    // the capture and the audio hook.
+    void enableAudio();
+    bool isAudioEnabled() const;
+    // Receives each frame's samples, interleaved left and right, as they are mixed;
+    // when set, pause() also hands it the last few milliseconds fading out.
+    using AudioHook = std::function<void(const int16_t* samples, size_t frames)>;
+    void setAudioHook(AudioHook hook) { m_audioHook = std::move(hook); }
+    // Writes the sound of the whole run to a WAV file (turning sound on); the file
+    // appears at finishAudioCapture(). False with a message when it cannot be made;
+    // `cut` tells that the run outgrew the format's 4 GiB and its end is left out.
+    bool startAudioCapture(const std::string& path, std::string& error);
+    bool finishAudioCapture(std::string& error, bool& cut);
 
     // Design-unit touches (origin bottom left). Each call is one event; no frame runs.
     void down(int id, float x, float y);
@@ -106,6 +125,7 @@ public:
 
 private:
     eng::Vec2 designToView(float x, float y) const;
+    void pumpAudio();
     SessionOptions m_opt;
     std::string m_dataDir;
     bool m_ownsDataDir = false;
@@ -113,6 +133,9 @@ private:
     bool m_booted = false;
     eng::RecordingJavaGlue* m_glue = nullptr;
     std::function<void()> m_frameHook;
+    AudioHook m_audioHook;
+    std::unique_ptr<WavWriter> m_capture;
+    unsigned long m_audioStartFrame = 0;
 };
 
 // True for a tracker identifier that can go into the settings file as it is: the

@@ -2,10 +2,13 @@
 
 #if HOST_HAS_SDL
 #include <SDL.h>
+#include <cstdio>
 #include <cstdlib>
 
 #include "HostSession.h"
 #include "NativeEntry.h"
+#include "engine/AudioEngine.h"
+#include "engine/AudioMixer.h"
 #include "engine/Image.h"
 
 namespace host {
@@ -19,8 +22,72 @@ struct WindowState {
     bool quit = false;
     bool mouseDown = false;
     Uint64 lastPresent = 0;
+    SDL_AudioDeviceID audio = 0;
 };
 WindowState g;
+
+constexpr Uint32 kBytesPerFrame = eng::AudioMixer::kChannels * sizeof(int16_t);
+// About three game frames of sound wait in the queue: enough to bridge a slow frame,
+// short enough that a tap is heard with its picture.
+constexpr Uint32 kQueueBytes = 3 * eng::AudioMixer::kFrameSamples * kBytesPerFrame;
+// A device that takes nothing for this long (ms) is not waited for again.
+constexpr Uint64 kMaxSoundWait = 100;
+
+void queueSound(const int16_t* samples, size_t frames) {
+    if (!g.audio) return;
+    SDL_QueueAudio(g.audio, samples, Uint32(frames * kBytesPerFrame));
+    // The sound card's clock paces frames that run ahead, so picture and sound stay
+    // together; a device that stalls has its backlog dropped instead.
+    const Uint64 start = SDL_GetTicks64();
+    while (SDL_GetQueuedAudioSize(g.audio) > kQueueBytes) {
+        if (SDL_GetTicks64() - start > kMaxSoundWait) {
+            SDL_ClearQueuedAudio(g.audio);
+            break;
+        }
+        SDL_Delay(1);
+    }
+}
+
+// Sound through SDL's default device (SDL_AUDIODRIVER chooses the driver); without
+// one the window stays silent and says so.
+void openSound(HostSession& s) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "host: no sound (%s); the window plays silent\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = eng::AudioMixer::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = eng::AudioMixer::kChannels;
+    want.samples = 512;
+    // No changes allowed: SDL converts to whatever the device takes.
+    g.audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!g.audio) {
+        std::fprintf(stderr, "host: no sound device (%s); the window plays silent\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    s.enableAudio();
+    s.setAudioHook(queueSound);
+    SDL_PauseAudioDevice(g.audio, 0);
+}
+
+// Lets the sound fade out (what is queued, then a few ms more) and closes the device.
+void closeSound(HostSession& s) {
+    if (!g.audio) return;
+    s.setAudioHook(nullptr);
+    if (eng::AudioMixer* mixer = eng::AudioEngine::getInstance()->mixer()) {
+        int16_t tail[eng::AudioMixer::kFadeSamples * eng::AudioMixer::kChannels];
+        mixer->fadeOutTail(tail);
+        SDL_QueueAudio(g.audio, tail, sizeof tail);
+    }
+    const Uint64 start = SDL_GetTicks64();
+    while (SDL_GetQueuedAudioSize(g.audio) > 0 && SDL_GetTicks64() - start < 2 * kMaxSoundWait)
+        SDL_Delay(1);
+    SDL_CloseAudioDevice(g.audio);
+    g.audio = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void present(HostSession& s) {
     eng::Image img;
@@ -97,6 +164,7 @@ bool openWindow(HostSession& s) {
         pump();
         present(s);
     });
+    openSound(s);
     return true;
 }
 
@@ -106,6 +174,7 @@ void runWindow(HostSession& s) {
 }
 
 void closeWindow(HostSession& s) {
+    closeSound(s);
     s.setFrameHook(nullptr);
     if (g.texture) SDL_DestroyTexture(g.texture);
     if (g.renderer) SDL_DestroyRenderer(g.renderer);

@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "host: %s\n", session.setupError().c_str());
             return host::kExitUsage;
         }
+        if (!cl.audioOut.empty() && !session.startAudioCapture(cl.audioOut, problem)) {
+            std::fprintf(stderr, "host: --audio-out: %s\n", problem.c_str());
+            return host::kExitUsage;
+        }
         bool shown = cl.window && host::openWindow(session);
         if (cl.window && !shown) std::fprintf(stderr, "host: no display could take a window; running headless\n");
         if (cl.monkey) {
@@ -75,6 +79,16 @@ int main(int argc, char** argv) {
             if (!session.isBooted()) session.surface();
         }
         if (shown && status == host::kExitDone) host::runWindow(session);
+        if (!cl.audioOut.empty()) {
+            bool cut = false;
+            if (!session.finishAudioCapture(problem, cut)) {
+                std::fprintf(stderr, "host: --audio-out: %s\n", problem.c_str());
+                if (status == host::kExitDone) status = host::kExitUsage;
+            } else if (cut) {
+                std::fprintf(stderr,
+                             "host: --audio-out: the run outgrew the WAV format's 4 GiB; its end is left out\n");
+            }
+        }
         std::string why;
         if (!cl.dumpFile.empty() && !session.writeDump(cl.dumpFile, &why)) {
             std::fprintf(stderr, "host: --dump: cannot write %s (%s)\n", host::printable(cl.dumpFile).c_str(),

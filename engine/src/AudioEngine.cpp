@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AudioMixer.h"
 #include "engine/Director.h"
 
 namespace eng {
@@ -12,6 +13,9 @@ float clampVolume(float v) {
     return v > 1.f ? 1.f : v;
 }
 } // namespace
+
+AudioEngine::AudioEngine() = default;
+AudioEngine::~AudioEngine() = default;
 
 AudioEngine* AudioEngine::getInstance() {
     static AudioEngine a;
@@ -33,24 +37,28 @@ void AudioEngine::record(const char* call, const std::string& file, bool loop, u
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     m_musicFile = file;
     m_musicLoop = loop;
+    if (m_mixer) m_mixer->playMusic(file, loop);
     record("playBackgroundMusic", file, loop, 0, -1);
 }
 
 void AudioEngine::stopBackgroundMusic() {
     m_musicFile.clear();
     m_musicLoop = false;
+    if (m_mixer) m_mixer->stopMusic();
     record("stopBackgroundMusic", "", false, 0, -1);
 }
 
 void AudioEngine::setBackgroundMusicVolume(float v) {
     m_musicVolume = clampVolume(v);
+    if (m_mixer) m_mixer->setMusicVolume(m_musicVolume);
     record("setBackgroundMusicVolume", "", false, 0, m_musicVolume);
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     unsigned id = m_nextId++;
     // Only looped effects are tracked: a one-shot has no length here and ends at once.
-    if (loop) m_playing.push_back(Playing{id, true});
+    if (loop) m_playing.push_back(Playing{id, true, file});
+    if (m_mixer) m_mixer->playEffect(id, file, loop);
     record("playEffect", file, loop, id, -1);
     return id;
 }
@@ -58,16 +66,19 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
 void AudioEngine::stopEffect(unsigned id) {
     m_playing.erase(std::remove_if(m_playing.begin(), m_playing.end(), [id](const Playing& p) { return p.id == id; }),
                     m_playing.end());
+    if (m_mixer) m_mixer->stopEffect(id);
     record("stopEffect", "", false, id, -1);
 }
 
 void AudioEngine::stopAllEffects() {
     m_playing.clear();
+    if (m_mixer) m_mixer->stopAllEffects();
     record("stopAllEffects", "", false, 0, -1);
 }
 
 void AudioEngine::setEffectsVolume(float v) {
     m_effectsVolume = clampVolume(v);
+    if (m_mixer) m_mixer->setEffectsVolume(m_effectsVolume);
     record("setEffectsVolume", "", false, 0, m_effectsVolume);
 }
 
@@ -86,6 +97,21 @@ void AudioEngine::reset() {
     m_effectsVolume = 1;
     m_nextId = 1;
     m_playing.clear();
+    if (m_mixer) m_mixer = std::make_unique<AudioMixer>();
+}
+
+void AudioEngine::setMixing(bool on) {
+    if (!on) {
+        m_mixer.reset();
+        return;
+    }
+    if (m_mixer) return;
+    m_mixer = std::make_unique<AudioMixer>();
+    if (!m_musicFile.empty()) m_mixer->playMusic(m_musicFile, m_musicLoop);
+    m_mixer->setMusicVolume(m_musicVolume);
+    m_mixer->setEffectsVolume(m_effectsVolume);
+    for (const Playing& p : m_playing)
+        m_mixer->playEffect(p.id, p.file, p.loop);
 }
 
 } // namespace eng

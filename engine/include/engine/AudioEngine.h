@@ -1,21 +1,27 @@
 #pragma once
-// The audio stand-in: background music and effects. Nothing is played on this
-// machine. For tests and the host's state dump, calls can be recorded in order with
-// the frame they were made in, the most recent up to a limit; the shipped library
-// records none (limit 0). Effect ids start at 1 and grow by one per play.
+// The audio stand-in: background music and effects. For tests and the host's state
+// dump, calls can be recorded in order with the frame they were made in, the most
+// recent up to a limit; the shipped library records none (limit 0). The host can also
+// have them mixed into sound (setMixing); the shipped library never does, the
+// platform plays there. Effect ids start at 1 and grow by one per play.
 // Recorded call names are the method names ("playBackgroundMusic",
 // "stopBackgroundMusic", "setBackgroundMusicVolume", "playEffect", "stopEffect",
 // "stopAllEffects", "setEffectsVolume"). Volumes are 0..1, clamped.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/RecentList.h"
 
 namespace eng {
+class AudioMixer;
+
 class AudioEngine {
 public:
+    AudioEngine();
+    ~AudioEngine();
     // One recorded call; `frame` is the director's frame count when it was made.
     struct Call {
         unsigned long frame = 0;
@@ -59,8 +65,15 @@ public:
     // Calls pushed out of the recording by the limit since the last reset.
     uint64_t droppedCalls() const { return m_calls.dropped(); }
     // Back to a fresh process: no calls, no music, volumes 1, next id 1. The record
-    // limit stays.
+    // limit and whether calls are mixed stay (a fresh mixer when they are).
     void reset();
+
+    // When on, every call also drives a mixer, which starts with the current music
+    // (from its beginning), looped effects and volumes. Off at start; turning it off
+    // drops the mixer.
+    void setMixing(bool on);
+    // The mixer while mixing is on, else null.
+    AudioMixer* mixer() { return m_mixer.get(); }
 
 private:
     void record(const char* call, const std::string& file, bool loop, unsigned id, float vol);
@@ -72,7 +85,9 @@ private:
     struct Playing {
         unsigned id;
         bool loop;
+        std::string file;
     };
     std::vector<Playing> m_playing;
+    std::unique_ptr<AudioMixer> m_mixer;
 };
 } // namespace eng
