@@ -275,7 +275,6 @@ void HostSession::pause() {
     native::onPause();
     eng::AudioMixer* mixer = eng::AudioEngine::getInstance()->mixer();
     if (!mixer) return;
-    mixer->pause();
     // A listener hears the sound fade out now; the capture has no time for it, as the
     // paused frames do not run.
     if (m_audioHook) {
@@ -283,6 +282,7 @@ void HostSession::pause() {
         mixer->fadeOutTail(tail);
         m_audioHook(tail, eng::AudioMixer::kFadeSamples);
     }
+    mixer->pause();
 }
 
 void HostSession::resume() {

@@ -27,17 +27,18 @@ struct WindowState {
 WindowState g;
 
 constexpr Uint32 kBytesPerFrame = eng::AudioMixer::kChannels * sizeof(int16_t);
-// About three game frames of sound wait in the queue: enough to bridge a slow frame,
-// short enough that a tap is heard with its picture.
-constexpr Uint32 kQueueBytes = 3 * eng::AudioMixer::kFrameSamples * kBytesPerFrame;
+// About four game frames of sound (67 ms) wait in the queue: enough to bridge a slow
+// frame, short enough that a tap is heard with its picture.
+constexpr Uint32 kQueueBytes = 4 * eng::AudioMixer::kFrameSamples * kBytesPerFrame;
 // A device that takes nothing for this long (ms) is not waited for again.
 constexpr Uint64 kMaxSoundWait = 100;
 
 void queueSound(const int16_t* samples, size_t frames) {
     if (!g.audio) return;
     SDL_QueueAudio(g.audio, samples, Uint32(frames * kBytesPerFrame));
-    // The sound card's clock paces frames that run ahead, so picture and sound stay
-    // together; a device that stalls has its backlog dropped instead.
+    // The sound card's clock paces the frames: they run as soon as the queue has room
+    // (catching up after a slow one) and wait while it is full, so picture and sound
+    // stay together. A device that stalls has its backlog dropped instead.
     const Uint64 start = SDL_GetTicks64();
     while (SDL_GetQueuedAudioSize(g.audio) > kQueueBytes) {
         if (SDL_GetTicks64() - start > kMaxSoundWait) {
@@ -97,7 +98,9 @@ void present(HostSession& s) {
     SDL_RenderClear(g.renderer);
     SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
     SDL_RenderPresent(g.renderer);
-    // Keep roughly 60 frames a second on screen.
+    // Keep roughly 60 frames a second on screen; with sound, the sound card's clock
+    // paces the frames instead (queueSound).
+    if (g.audio) return;
     Uint64 now = SDL_GetTicks64();
     if (g.lastPresent && now - g.lastPresent < 16) SDL_Delay(Uint32(16 - (now - g.lastPresent)));
     g.lastPresent = SDL_GetTicks64();

@@ -181,7 +181,7 @@ void AudioMixer::mixInto(State& s, int16_t* out, size_t frames) {
     float acc[2 * kBlock];
     float gain[2][kBlock];
     while (frames > 0) {
-        const size_t n = std::min(frames, kBlock);
+        size_t n = std::min(frames, kBlock);
         if (s.master.silent()) {
             // Paused: silence, and every sound keeps its place.
             std::fill(out, out + 2 * n, int16_t(0));
@@ -190,6 +190,9 @@ void AudioMixer::mixInto(State& s, int16_t* out, size_t frames) {
                 const float m = s.master.next();
                 gain[kMusic][i] = m * s.volume[kMusic].next();
                 gain[kEffects][i] = m * s.volume[kEffects].next();
+                // A pause ends the block where its fade ends, so the sounds hold at
+                // the same place however the samples are asked for.
+                if (s.master.silent()) n = i + 1;
             }
             std::fill(acc, acc + 2 * n, 0.f);
             for (Voice& v : s.voices)
@@ -209,6 +212,10 @@ void AudioMixer::mixInto(State& s, int16_t* out, size_t frames) {
 void AudioMixer::mix(int16_t* out, size_t frames) { mixInto(m_state, out, frames); }
 
 void AudioMixer::fadeOutTail(int16_t* out) const {
+    if (m_paused) {
+        std::fill(out, out + kChannels * kFadeSamples, int16_t(0));
+        return;
+    }
     State copy = m_state;
     copy.master.to(0, kFadeSamples);
     mixInto(copy, out, kFadeSamples);

@@ -48,6 +48,8 @@ TEST_F(HostCommandLine, BadOptionsAndFoldersExitTwoNamingOptionAndPath) {
         {"--shots afile/sub", "--shots", "afile/sub"},
         {"--dump afolder", "--dump", "afolder"},
         {"--dump no/such/d.json", "--dump", "no/such"},
+        {"--audio-out afolder", "--audio-out", "afolder"},
+        {"--audio-out no/such/s.wav", "--audio-out", "no/such"},
         {"--frame 0x100", "--frame", "0x100"},
         {"--frame wide", "--frame", "wide"},
         {"--seed -1", "--seed", "-1"},
@@ -112,7 +114,7 @@ TEST_F(HostCommandLine, HelpDescribesEveryOptionDefaultsAndExitCodes) {
     HostRun r = host("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* s : {"--script", "--check", "--assets", "--data", "--frame", "--seed", "--lang", "--shots",
-                          "--dump", "--window", "--tracker", "--echo-log", "--monkey", "--help-script",
+                          "--dump", "--audio-out", "--window", "--tracker", "--echo-log", "--monkey", "--help-script",
                           // defaults
                           "768x1024", "N=1", "CODE=en", "$TMPDIR", GAME_TEST_ASSET_DIR,
                           // quoting, the window's controls, the exit statuses

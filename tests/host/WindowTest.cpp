@@ -1,6 +1,7 @@
 // The window mode for real: under a virtual X server the host opens its window, a
 // synthesized mouse click taps the play button, Escape goes back, and screenshots of
-// the window itself (not of the headless renderer) show home, the picker, home.
+// the window itself (not of the headless renderer) show home, the picker, home; and
+// its sound, through SDL's disk audio driver, plays the music until the app pauses.
 // Skips only where no X server can start.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "HostSession.h"
 #include "HostTestSupport.h"
 #include "TempDir.h"
+#include "WavFixture.h"
 #include "engine/Engine.h"
 
 extern char** environ;
@@ -324,6 +326,58 @@ TEST_F(WindowMode, ClickPlaysEscapeGoesBackOnTheRealWindow) {
     nlohmann::json d = nlohmann::json::parse(in);
     ASSERT_FALSE(d["scene"]["children"].empty());
     EXPECT_EQ(d["scene"]["children"][0]["class"], "Quenlit_Vistra_Brundo_Main_Screen");
+}
+
+// Sound: SDL's disk driver writes what the window plays, in real time, to a file. The
+// music is a constant 8000 on both channels, so the launch's 0.3 reads 2400 exactly.
+TEST_F(WindowMode, PlaysTheSoundUntilTheAppPauses) {
+#if !HOST_HAS_SDL
+    FAIL() << "the host was built without SDL2 (libsdl2-dev, installed by tools/deps.sh)";
+#endif
+    if (!startX()) GTEST_SKIP() << "no X server could start (Xvfb from the xvfb package); window sound not tested";
+    const std::string assets = m_dir + "/assets", sound = m_dir + "/sound.raw";
+    ASSERT_TRUE(testsupport::packWithSounds(
+        assets, GAME_TEST_ASSET_DIR,
+        {{"Screen 1.mp3", testsupport::wavBytes(testsupport::constantSamples(44100, {8000, 8000}),
+                                                testsupport::WavSpec{2})}}));
+    // Two seconds of the splash and home, then the app goes to the background for good.
+    std::ofstream(m_dir + "/pause.script") << "wait 2\npause\n";
+    m_host = spawn({GAME_HOST_BINARY, "--window", "--frame", std::to_string(kFrameW) + "x" + std::to_string(kFrameH),
+                    "--assets", assets, "--script", m_dir + "/pause.script", "--data", m_dir + "/data"},
+                   {"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk",
+                    "SDL_DISKAUDIOFILE=" + sound},
+                   m_dir + "/host.log");
+    ASSERT_NE(m_host, 0);
+    // 44,100 stereo 16-bit sample frames a second; wait for six seconds of them.
+    constexpr uintmax_t kSecond = 44100 * 4;
+    auto until = std::chrono::steady_clock::now() + 90s;
+    auto written = [&] {
+        std::error_code ec;
+        uintmax_t n = fs::file_size(sound, ec);
+        return ec ? 0 : n;
+    };
+    while (std::chrono::steady_clock::now() < until && written() < 6 * kSecond)
+        std::this_thread::sleep_for(100ms);
+    kill(m_host, SIGTERM);
+    EXPECT_EQ(waitFor(m_host, 30s), 0);
+    m_host = 0;
+    std::ifstream in(sound, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 6 * kSecond) << "the window played no sound; see " << m_dir << "/host.log";
+    std::vector<int16_t> pcm(bytes.size() / 2);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = int16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
+    // The music at the launch's volume for most of the two seconds of play (a frame
+    // slower than real time on a busy machine leaves a gap).
+    size_t atVolume = 0, lastSound = 0;
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        atVolume += pcm[i] == 2400;
+        if (pcm[i] != 0) lastSound = i;
+    }
+    EXPECT_GT(atVolume * 2, 3 * kSecond / 2) << "not 1.5 s of music at 0.3 (2400)";
+    // Paused: silence for the rest of the run, whatever was queued having played out,
+    // and closing the window adds nothing.
+    EXPECT_LT(lastSound * 2 + 2 * kSecond, bytes.size()) << "sound went on after the app paused";
 }
 
 } // namespace

@@ -57,6 +57,7 @@ public:
     void mix(int16_t* out, size_t frames);
     // The next kFadeSamples as they would sound faded out from now, without moving on:
     // the last of the sound a listener hears when playing stops (2 x kFadeSamples values).
+    // Silence while paused: the pause had its own fade.
     void fadeOutTail(int16_t* out) const;
     // Sample frames mixed so far.
     uint64_t position() const { return m_state.position; }

@@ -1,0 +1,222 @@
+// The game heard through the capture: a run with --audio-out's capture on, in a pack
+// whose music and button click are known constant levels (music 8000 on both
+// channels, the click +2000 left and -2000 right, 0.2 s), so the mixed samples tell
+// apart how loud the music is and how many clicks sound, frame by frame, and are
+// checked against the audio calls the dump recorded with their frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "HostSession.h"
+#include "HostTestSupport.h"
+#include "Script.h"
+#include "TempDir.h"
+#include "WavFixture.h"
+#include "engine/AudioMixer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMusicLevel = 8000, kClickLevel = 2000;
+constexpr size_t kFrame = eng::AudioMixer::kFrameSamples;
+constexpr size_t kClickFrames = 12 * kFrame; // 0.2 s
+const char* kClick = "other button.mp3";
+
+// Home, the strip's sound off and on again, the app paused and back.
+const char* kStripScript = "wait 4\n"
+                           "tapnode ms_setting_button.png\n"
+                           "wait 1.2\n"
+                           "tapnode ms_sound_on_button.png\n"
+                           "wait 1\n"
+                           "tapnode ms_sound_off_buton.png\n"
+                           "wait 1\n"
+                           "pause\n"
+                           "wait 1\n"
+                           "resume\n"
+                           "wait 1\n";
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Capture {
+    std::string bytes;
+    std::vector<int16_t> samples; // interleaved stereo
+    unsigned long frames = 0;     // game frames run
+    nlohmann::json dump;
+};
+
+class GameSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = testsupport::makeTempDir("game-sound");
+        ASSERT_FALSE(m_dir.empty());
+        m_assets = m_dir + "/assets";
+        using testsupport::constantSamples;
+        using testsupport::wavBytes;
+        const testsupport::WavSpec stereo{2};
+        ASSERT_TRUE(testsupport::packWithSounds(
+            m_assets, GAME_TEST_ASSET_DIR,
+            {{"Screen 1.mp3", wavBytes(constantSamples(44100, {kMusicLevel, kMusicLevel}), stereo)},
+             {kClick, wavBytes(constantSamples(kClickFrames, {kClickLevel, -kClickLevel}), stereo)}}));
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(m_dir);
+    }
+
+    Capture run(const char* script, bool capture = true) {
+        auto o = hosttest::options();
+        o.assetDir = m_assets;
+        host::HostSession s(o);
+        const std::string wav = m_dir + "/run.wav";
+        std::string error;
+        if (capture) {
+            EXPECT_TRUE(s.startAudioCapture(wav, error)) << error;
+        }
+        EXPECT_EQ(capture, s.isAudioEnabled());
+        s.surface();
+        std::string msg;
+        EXPECT_EQ(host::playScript(s, script, {}, msg), 0) << msg;
+        Capture c;
+        c.frames = s.frame();
+        c.dump = s.dump();
+        if (!capture) return c;
+        bool cut = true;
+        EXPECT_TRUE(s.finishAudioCapture(error, cut)) << error;
+        EXPECT_FALSE(cut);
+        c.bytes = slurp(wav);
+        if (c.bytes.size() >= 44) {
+            c.samples.resize((c.bytes.size() - 44) / 2);
+            for (size_t i = 0; i < c.samples.size(); ++i)
+                c.samples[i] = int16_t(uint8_t(c.bytes[44 + 2 * i]) | uint8_t(c.bytes[45 + 2 * i]) << 8);
+        }
+        return c;
+    }
+
+    std::string m_dir, m_assets;
+};
+
+// What the recorded calls say is sounding at the start of each frame (after the few
+// milliseconds of any fade): the music's volume and the clicks, times the effects volume.
+struct Expected {
+    std::vector<float> music, clicks;
+};
+
+Expected expectedFromCalls(const nlohmann::json& calls, unsigned long frames) {
+    Expected e;
+    e.music.assign(frames, 0);
+    e.clicks.assign(frames, 0);
+    std::vector<float> effectsVolume(frames, 1);
+    auto fromFrame = [&](std::vector<float>& v, unsigned long f, float value) {
+        for (unsigned long i = f; i < frames; ++i)
+            v[i] = value;
+    };
+    bool musicOn = false;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        const unsigned long f = c["frame"];
+        const std::string name = c["call"];
+        if (name == "playBackgroundMusic") {
+            EXPECT_EQ(c["file"], "Screen 1.mp3");
+            EXPECT_TRUE(c["loop"].get<bool>());
+            musicOn = true;
+        } else if (name == "setBackgroundMusicVolume" && musicOn) {
+            fromFrame(e.music, f, c["volume"].get<float>());
+        } else if (name == "setEffectsVolume") {
+            fromFrame(effectsVolume, f, c["volume"].get<float>());
+        } else if (name == "playEffect" && c["file"] == kClick) {
+            // Sounds from its frame until its file ends or a later stop reaches it.
+            unsigned long end = std::min<unsigned long>(frames, f + kClickFrames / kFrame);
+            for (size_t j = i + 1; j < calls.size(); ++j) {
+                const auto& s = calls[j];
+                if (s["call"] == "stopAllEffects" || (s["call"] == "stopEffect" && s["id"] == c["id"])) {
+                    end = std::min<unsigned long>(end, s["frame"].get<unsigned long>());
+                    break;
+                }
+            }
+            for (unsigned long k = f; k < end; ++k)
+                e.clicks[k] += 1;
+        }
+    }
+    for (unsigned long k = 0; k < frames; ++k)
+        e.clicks[k] *= effectsVolume[k];
+    return e;
+}
+
+TEST_F(GameSound, MusicAndClicksSoundFromTheFramesTheGamePlaysThem) {
+    Capture c = run(kStripScript);
+    ASSERT_EQ(c.samples.size(), size_t(c.frames) * kFrame * 2) << "frame N starts at sample N x 735";
+    Expected e = expectedFromCalls(c.dump["audio"]["calls"], c.frames);
+    int silent = 0, clicked = 0, full = 0, quiet = 0;
+    for (unsigned long f = 0; f < c.frames; ++f) {
+        // Past the fade of anything the frame's calls changed.
+        const size_t at = 2 * (f * kFrame + eng::AudioMixer::kFadeSamples + 20);
+        const float left = c.samples[at], right = c.samples[at + 1];
+        SCOPED_TRACE("frame " + std::to_string(f));
+        ASSERT_NEAR((left + right) / 2, kMusicLevel * e.music[f], 2);
+        ASSERT_NEAR((left - right) / 2, kClickLevel * e.clicks[f], 2);
+        silent += e.music[f] == 0 && e.clicks[f] == 0 && left == 0 && right == 0;
+        clicked += e.clicks[f] > 0;
+        full += e.music[f] == 1.f;
+        quiet += std::fabs(e.music[f] - 0.2f) < 1e-6f;
+    }
+    // The run went through every state it is meant to check.
+    EXPECT_GT(silent, 30) << "sound off: silence once the click is over";
+    EXPECT_GT(clicked, 12);
+    EXPECT_GT(full, 30) << "the strip turns the music back on at full volume";
+    EXPECT_GT(quiet, 30) << "back from the background at 0.2";
+    EXPECT_NEAR(c.samples[2 * 100], kMusicLevel * 0.3, 2) << "launch plays the music at 0.3";
+}
+
+TEST_F(GameSound, TheCaptureIsTheSameBytesOnEveryRun) {
+    Capture a = run(kStripScript), b = run(kStripScript);
+    ASSERT_GT(a.bytes.size(), 44u);
+    EXPECT_TRUE(a.bytes == b.bytes) << "two runs of one script captured different sound";
+    // A canonical header: 44,100 Hz, stereo, 16-bit, its sizes matching the frames run.
+    const std::string& h = a.bytes;
+    auto le32 = [&](size_t at) {
+        return uint32_t(uint8_t(h[at])) | uint32_t(uint8_t(h[at + 1])) << 8 | uint32_t(uint8_t(h[at + 2])) << 16 |
+               uint32_t(uint8_t(h[at + 3])) << 24;
+    };
+    EXPECT_EQ(h.substr(0, 4), "RIFF");
+    EXPECT_EQ(h.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le32(24), 44100u);
+    EXPECT_EQ(le32(22) & 0xFFFF, 2u);
+    EXPECT_EQ(le32(34) & 0xFFFF, 16u);
+    EXPECT_EQ(h.substr(36, 4), "data");
+    EXPECT_EQ(le32(40), a.frames * kFrame * 4);
+    EXPECT_EQ(le32(4), 36 + le32(40));
+}
+
+TEST_F(GameSound, CapturingChangesNothingTheGameRecords) {
+    Capture plain = run(kStripScript, false), heard = run(kStripScript, true);
+    EXPECT_EQ(plain.dump["audio"], heard.dump["audio"]);
+    EXPECT_EQ(plain.dump["scene"], heard.dump["scene"]);
+    EXPECT_EQ(plain.frames, heard.frames);
+}
+
+TEST_F(GameSound, AFailedCaptureLeavesNoFileBehind) {
+    host::HostSession s(hosttest::options());
+    std::string error;
+    EXPECT_FALSE(s.startAudioCapture(m_dir + "/no/such/folder/run.wav", error));
+    EXPECT_NE(error.find("no/such/folder/run.wav"), std::string::npos) << error;
+    EXPECT_FALSE(s.isAudioEnabled());
+    // A capture begun but never finished (the run broke off) leaves no partial file.
+    {
+        host::HostSession t(hosttest::options());
+        ASSERT_TRUE(t.startAudioCapture(m_dir + "/broken.wav", error)) << error;
+        t.surface();
+        t.tick(10);
+    }
+    for (const auto& e : fs::directory_iterator(m_dir))
+        EXPECT_EQ(e.path().filename().string().find("broken"), std::string::npos) << e.path();
+}
+
+} // namespace
