@@ -123,8 +123,7 @@ const MixCase kCases[] = {
      {{0, [](auto& a) { a.playBackgroundMusic("song.mp3", false); }}},
      {{22049, 3000, -3000}, {22050, 0, 0}}},
     {"stopped music fades out",
-     {{0, [](auto& a) { a.playBackgroundMusic("song.mp3", true); }},
-      {2000, [](auto& a) { a.stopBackgroundMusic(); }}},
+     {{0, [](auto& a) { a.playBackgroundMusic("song.mp3", true); }}, {2000, [](auto& a) { a.stopBackgroundMusic(); }}},
      {{2000 + kFade / 2, 1500, -1500}, {2000 + kFade, 0, 0}}},
     {"a new track fades the old one out and starts from its beginning",
      {{0, [](auto& a) { a.playBackgroundMusic("song.mp3", true); }},
@@ -156,9 +155,7 @@ const MixCase kCases[] = {
       {1000, [](auto& a) { a.mixer()->pause(); }},
       {5000, [](auto& a) { a.mixer()->resume(); }}},
      // The fade out plays on to 1000 + kFade, the fade in from there.
-     {{1000 + kFade, 0, 0},
-      {4000, 0, 0},
-      {5000 + kFade + 10, 1000 + 2 * kFade + 10, 1000 + 2 * kFade + 10}}},
+     {{1000 + kFade, 0, 0}, {4000, 0, 0}, {5000 + kFade + 10, 1000 + 2 * kFade + 10, 1000 + 2 * kFade + 10}}},
     {"a sound started while paused waits for resume",
      {{0, [](auto& a) { a.mixer()->pause(); }},
       {1000, [](auto& a) { a.playEffect("count.mp3"); }},
@@ -337,22 +334,21 @@ const WavCase kWavCases[] = {
      riff(chunk("data", kFourSamples) + chunk("fmt ", fmtBody(1, 1, 44100, 16) + std::string(2, '\0'))), 4, ""},
     {"extensible PCM", riff(chunk("fmt ", extensibleFmt(1)) + chunk("data", kFourSamples)), 4, ""},
     {"data chunk claiming more than the file holds",
-     riff(chunk("fmt ", fmtBody(1, 1, 44100, 16)) + "data" + std::string("\xff\xff\x00\x00", 4) + kFourSamples), 4,
+     riff(chunk("fmt ", fmtBody(1, 1, 44100, 16)) + "data" + std::string("\xff\xff\x00\x00", 4) + kFourSamples), 4, ""},
+    {"22,050 Hz doubles its frames", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", kFourSamples)), 7,
      ""},
-    {"22,050 Hz doubles its frames",
-     riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", kFourSamples)), 7, ""},
     {"not RIFF", "ID3\x03 an mp3 file, really", 0, "not a RIFF WAVE"},
-    {"RIFF but not WAVE", std::string("RIFF\x04\x00\x00\x00"
-                                      "AVI ",
-                                      12),
+    {"RIFF but not WAVE",
+     std::string("RIFF\x04\x00\x00\x00"
+                 "AVI ",
+                 12),
      0, "not a RIFF WAVE"},
     {"no format chunk", riff(chunk("data", kFourSamples)), 0, "no format chunk"},
     {"no data chunk", riff(chunk("fmt ", fmtBody(1, 1, 44100, 16))), 0, "no data chunk"},
     {"float samples", riff(chunk("fmt ", fmtBody(3, 1, 44100, 32)) + chunk("data", kFourSamples)), 0, "not PCM"},
     {"extensible float", riff(chunk("fmt ", extensibleFmt(3)) + chunk("data", kFourSamples)), 0, "not PCM"},
     {"8-bit samples", riff(chunk("fmt ", fmtBody(1, 1, 44100, 8)) + chunk("data", kFourSamples)), 0, "8-bit"},
-    {"three channels", riff(chunk("fmt ", fmtBody(1, 3, 44100, 16)) + chunk("data", kFourSamples)), 0,
-     "3 channels"},
+    {"three channels", riff(chunk("fmt ", fmtBody(1, 3, 44100, 16)) + chunk("data", kFourSamples)), 0, "3 channels"},
     {"a rate of 0", riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + chunk("data", kFourSamples)), 0, "sample rate"},
     {"format chunk cut short", riff(chunk("fmt ", std::string("\x01\x00\x01\x00", 4))), 0, "too short"},
 };
@@ -384,7 +380,8 @@ TEST(WavReading, ResamplingInterpolatesBetweenNeighbours) {
         testsupport::putLe(data, uint16_t(s), 2);
     eng::AudioClip clip;
     std::string why;
-    ASSERT_TRUE(eng::AudioClip::fromWav(riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", data)), clip, why));
+    ASSERT_TRUE(
+        eng::AudioClip::fromWav(riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", data)), clip, why));
     ASSERT_EQ(clip.frames(), 5u);
     EXPECT_EQ(std::vector<int16_t>(clip.data(), clip.data() + 5), (std::vector<int16_t>{0, 500, 1000, 1500, 2000}));
 }
@@ -395,7 +392,8 @@ TEST(WavReading, RefusesSoundsLongerThanTheCap) {
     std::string body(frames * 2, '\0');
     eng::AudioClip clip;
     std::string why;
-    EXPECT_FALSE(eng::AudioClip::fromWav(riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", body)), clip, why));
+    EXPECT_FALSE(
+        eng::AudioClip::fromWav(riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", body)), clip, why));
     EXPECT_NE(why.find("longer than"), std::string::npos) << why;
 }
 

@@ -41,13 +41,6 @@ const char* kStripScript = "wait 4\n"
                            "resume\n"
                            "wait 1\n";
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct Capture {
     std::string bytes;
     std::vector<int16_t> samples; // interleaved stereo
@@ -93,7 +86,7 @@ protected:
         bool cut = true;
         EXPECT_TRUE(s.finishAudioCapture(error, cut)) << error;
         EXPECT_FALSE(cut);
-        c.bytes = slurp(wav);
+        c.bytes = hosttest::slurp(wav);
         if (c.bytes.size() >= 44) {
             c.samples.resize((c.bytes.size() - 44) / 2);
             for (size_t i = 0; i < c.samples.size(); ++i)
@@ -281,14 +274,15 @@ TEST(TourSound, EverySoundIsHeardFromItsFrameAndTheMusicAtItsVolume) {
         std::string msg;
         host::ScriptContext ctx;
         ctx.shotsDir = dir;
-        ASSERT_EQ(host::playScript(s, slurp(std::string(GAME_SOURCE_DIR) + "/tests/scripts/tour.script"), ctx, msg),
-                  0)
+        ASSERT_EQ(
+            host::playScript(s, hosttest::slurp(std::string(GAME_SOURCE_DIR) + "/tests/scripts/tour.script"), ctx, msg),
+            0)
             << msg;
         c.frames = s.frame();
         c.dump = s.dump();
         bool cut = false;
         ASSERT_TRUE(s.finishAudioCapture(error, cut)) << error;
-        c.bytes = slurp(dir + "/tour.wav");
+        c.bytes = hosttest::slurp(dir + "/tour.wav");
     }
     fs::remove_all(dir);
     ASSERT_EQ(c.bytes.size(), 44 + size_t(c.frames) * kFrame * 4);
@@ -298,7 +292,9 @@ TEST(TourSound, EverySoundIsHeardFromItsFrameAndTheMusicAtItsVolume) {
     Heard h;
     h.mid.resize(size_t(c.frames) * kFrame);
     for (size_t i = 0; i < h.mid.size(); ++i) {
-        const auto sample = [&](size_t k) { return int16_t(uint8_t(c.bytes[44 + 2 * k]) | uint8_t(c.bytes[45 + 2 * k]) << 8); };
+        const auto sample = [&](size_t k) {
+            return int16_t(uint8_t(c.bytes[44 + 2 * k]) | uint8_t(c.bytes[45 + 2 * k]) << 8);
+        };
         h.mid[i] = (float(sample(2 * i)) + float(sample(2 * i + 1))) / 2;
     }
     const nlohmann::json& calls = c.dump["audio"]["calls"];
@@ -307,7 +303,7 @@ TEST(TourSound, EverySoundIsHeardFromItsFrameAndTheMusicAtItsVolume) {
         auto found = h.clips.find(file);
         if (found != h.clips.end()) return found->second;
         eng::AudioClip clip;
-        std::string why, bytes = slurp(std::string(GAME_TEST_ASSET_DIR) + "/" + file);
+        std::string why, bytes = hosttest::slurp(std::string(GAME_TEST_ASSET_DIR) + "/" + file);
         EXPECT_TRUE(eng::AudioClip::fromWav(bytes, clip, why)) << file << ": " << why;
         h.bytes[file] = std::move(bytes);
         return h.clips[file] = std::move(clip);
@@ -339,7 +335,8 @@ TEST(TourSound, EverySoundIsHeardFromItsFrameAndTheMusicAtItsVolume) {
             const eng::AudioClip& clip = clipOf(k["file"]);
             size_t to = f * kFrame + (k["loop"].get<bool>() ? h.mid.size() : clip.frames());
             for (size_t j = i + 1; j < calls.size(); ++j)
-                if (calls[j]["call"] == "stopAllEffects" || (calls[j]["call"] == "stopEffect" && calls[j]["id"] == k["id"])) {
+                if (calls[j]["call"] == "stopAllEffects" ||
+                    (calls[j]["call"] == "stopEffect" && calls[j]["id"] == k["id"])) {
                     to = std::min(to, calls[j]["frame"].get<size_t>() * kFrame);
                     break;
                 }

@@ -30,13 +30,6 @@ const char* kTour = "tick\n"
                     "tap 384 512\n"
                     "wait 1\n";
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct TourRun {
     std::string dump;
     std::string shot;
@@ -54,7 +47,7 @@ TourRun runTour(unsigned long long seed) {
     // The data folder goes away with the session; read the picture before that.
     std::string shot = s.dataDir() + "/shot.png";
     EXPECT_TRUE(s.shot(shot));
-    r.shot = slurp(shot);
+    r.shot = hosttest::slurp(shot);
     return r;
 }
 
@@ -101,9 +94,9 @@ TEST(Determinism, HostProgramDumpsMatch) {
     };
     run("a");
     run("b");
-    EXPECT_FALSE(slurp(dir + "/a.json").empty());
-    EXPECT_TRUE(slurp(dir + "/a.json") == slurp(dir + "/b.json")) << "dumps differ";
-    EXPECT_TRUE(slurp(dir + "/a/tour.png") == slurp(dir + "/b/tour.png")) << "screenshots differ";
+    EXPECT_FALSE(hosttest::slurp(dir + "/a.json").empty());
+    EXPECT_TRUE(hosttest::slurp(dir + "/a.json") == hosttest::slurp(dir + "/b.json")) << "dumps differ";
+    EXPECT_TRUE(hosttest::slurp(dir + "/a/tour.png") == hosttest::slurp(dir + "/b/tour.png")) << "screenshots differ";
     fs::remove_all(dir);
 }
 

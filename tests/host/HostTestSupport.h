@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the host tests: a session on the built pack and a probe scene
 // that records what reaches it.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,14 @@
 #include "engine/Engine.h"
 
 namespace hosttest {
+
+// A whole file's bytes; "" when it cannot be read.
+inline std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 inline host::SessionOptions options(int w = 768, int h = 1024) {
     host::SessionOptions o;

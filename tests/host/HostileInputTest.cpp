@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 bool logMentions(const std::string& what) {
     for (const std::string& l : eng::Log::instance().lines())
         if (l.find(what) != std::string::npos) return true;
@@ -70,7 +63,7 @@ struct BadFile {
 };
 
 TEST_F(HostileInput, BrokenPicturesGiveALogLineAndNoCrash) {
-    std::string png = slurp(std::string(GAME_TEST_ASSET_DIR) + "/PopUp_Close.png");
+    std::string png = hosttest::slurp(std::string(GAME_TEST_ASSET_DIR) + "/PopUp_Close.png");
     ASSERT_GT(png.size(), 64u);
     const std::vector<BadFile> cases = {
         {"empty.png", ""},
@@ -96,7 +89,7 @@ TEST_F(HostileInput, BrokenPicturesGiveALogLineAndNoCrash) {
 }
 
 TEST_F(HostileInput, BrokenPlistsGiveALogLineAndNoCrash) {
-    std::string plist = slurp(GAME_SOURCE_DIR "/assets/particles/Blast.plist");
+    std::string plist = hosttest::slurp(GAME_SOURCE_DIR "/assets/particles/Blast.plist");
     ASSERT_FALSE(plist.empty());
     std::string deep = "<plist><dict>";
     for (int i = 0; i < 100000; ++i)
@@ -147,7 +140,8 @@ TEST_F(HostileInput, CorruptOrHugeStoreStartsFromDefaults) {
         }
         std::map<std::string, eng::UserDefault::Value> values;
         std::string error;
-        EXPECT_TRUE(eng::UserDefault::parse(slurp(std::string(tmpl) + "/UserDefault.xml"), values, error)) << error;
+        EXPECT_TRUE(eng::UserDefault::parse(hosttest::slurp(std::string(tmpl) + "/UserDefault.xml"), values, error))
+            << error;
         fs::remove_all(tmpl);
     }
 }

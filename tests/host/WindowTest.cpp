@@ -338,15 +338,15 @@ TEST_F(WindowMode, PlaysTheSoundUntilTheAppPauses) {
     const std::string assets = m_dir + "/assets", sound = m_dir + "/sound.raw";
     ASSERT_TRUE(testsupport::packWithSounds(
         assets, GAME_TEST_ASSET_DIR,
-        {{"Screen 1.mp3", testsupport::wavBytes(testsupport::constantSamples(44100, {8000, 8000}),
-                                                testsupport::WavSpec{2})}}));
+        {{"Screen 1.mp3",
+          testsupport::wavBytes(testsupport::constantSamples(44100, {8000, 8000}), testsupport::WavSpec{2})}}));
     // Two seconds of the splash and home, then the app goes to the background for good.
     std::ofstream(m_dir + "/pause.script") << "wait 2\npause\n";
-    m_host = spawn({GAME_HOST_BINARY, "--window", "--frame", std::to_string(kFrameW) + "x" + std::to_string(kFrameH),
-                    "--assets", assets, "--script", m_dir + "/pause.script", "--data", m_dir + "/data"},
-                   {"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk",
-                    "SDL_DISKAUDIOFILE=" + sound},
-                   m_dir + "/host.log");
+    m_host = spawn(
+        {GAME_HOST_BINARY, "--window", "--frame", std::to_string(kFrameW) + "x" + std::to_string(kFrameH), "--assets",
+         assets, "--script", m_dir + "/pause.script", "--data", m_dir + "/data"},
+        {"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound},
+        m_dir + "/host.log");
     ASSERT_NE(m_host, 0);
     // 44,100 stereo 16-bit sample frames a second; wait for six seconds of them.
     constexpr uintmax_t kSecond = 44100 * 4;
