@@ -144,7 +144,7 @@ void AudioMixer::mixVoice(Voice& v, const float* gain, float* acc, size_t n) {
     const bool stereo = c.channels() == 2;
     v.heard = true;
     size_t i = 0;
-    while (i < n) {
+    while (i < n && v.pos < len) {
         const size_t run = std::min(n - i, len - v.pos);
         float* a = acc + 2 * i;
         const float* g = gain + i;
