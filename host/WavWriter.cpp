@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ErrorText.h"
 #include "engine/FileUtils.h"
 
 namespace host {
@@ -53,13 +54,13 @@ bool WavWriter::open(const std::string& path, std::string& error) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = std::filesystem::path(".");
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = "cannot write " + path + ": " + strerror(errno);
+        error = "cannot write " + printable(path) + ": " + strerror(errno);
         return false;
     }
     // Removed by the system when closed, or when the process dies mid-run.
     m_spool = std::tmpfile();
     if (!m_spool) {
-        error = "cannot write " + path + ": no temporary file for the samples: " + strerror(errno);
+        error = "cannot write " + printable(path) + ": no temporary file for the samples: " + strerror(errno);
         return false;
     }
     return true;
@@ -88,7 +89,7 @@ void WavWriter::append(const int16_t* samples, size_t count) {
 
 bool WavWriter::finish(std::string& error) {
     if (!m_spool || m_failed || std::fflush(m_spool) != 0 || std::fseek(m_spool, 0, SEEK_SET) != 0) {
-        error = "cannot write " + m_path + ": the samples could not be kept (" + strerror(errno) + ")";
+        error = "cannot write " + printable(m_path) + ": the samples could not be kept (" + strerror(errno) + ")";
         return false;
     }
     uint8_t h[kHeaderBytes];
@@ -121,7 +122,7 @@ bool WavWriter::finish(std::string& error) {
                     eng::FileUtils::WriteResult::Done;
     std::fclose(m_spool);
     m_spool = nullptr;
-    if (!ok) error = "cannot write " + m_path + ": " + why;
+    if (!ok) error = "cannot write " + printable(m_path) + ": " + why;
     return ok;
 }
 
