@@ -7,6 +7,7 @@
 // pattern from the number; a thumbnail is its garment's own drawing on a card.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Style.h"
 #include "Wardrobe.h"
@@ -49,6 +50,17 @@ Colour patternColour(Colour base, int n) {
 enum class Pattern { Plain, Dots, Stripes, Hearts, Stars, Flowers, Checks };
 Pattern patternFor(int n) { return Pattern(n % 7); }
 
+// The studio draws its layer at 1.1 x 0.85: motifs drawn this much narrower and taller
+// come out round on screen.
+void unstretched(cairo_t* cr, double x, double y, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1 / 1.1, 1 / 0.85);
+    cairo_translate(cr, -x, -y);
+    draw();
+    cairo_restore(cr);
+}
+
 // Lays the pattern over what is already drawn (the garment's own pixels only).
 void lay(cairo_t* cr, Pattern p, Colour c, double x0, double y0, double x1, double y1, double scale) {
     wardrobe::onTop(cr, [&] {
@@ -57,8 +69,10 @@ void lay(cairo_t* cr, Pattern p, Colour c, double x0, double y0, double x1, doub
             break;
         case Pattern::Dots:
             wardrobe::scatter(x0, y0, x1, y1, 16 * scale, [&](double x, double y, int) {
-                ellipse(cr, x, y, 3.2 * scale, 3.2 * scale);
-                fillFlat(cr, c, 0);
+                unstretched(cr, x, y, [&] {
+                    ellipse(cr, x, y, 3.2 * scale, 3.2 * scale);
+                    fillFlat(cr, c, 0);
+                });
             });
             break;
         case Pattern::Stripes:
@@ -70,26 +84,32 @@ void lay(cairo_t* cr, Pattern p, Colour c, double x0, double y0, double x1, doub
             break;
         case Pattern::Hearts:
             wardrobe::scatter(x0, y0, x1, y1, 22 * scale, [&](double x, double y, int) {
-                heart(cr, x, y, 9 * scale);
-                fillFlat(cr, c, 0);
+                unstretched(cr, x, y, [&] {
+                    heart(cr, x, y, 9 * scale);
+                    fillFlat(cr, c, 0);
+                });
             });
             break;
         case Pattern::Stars:
             wardrobe::scatter(x0, y0, x1, y1, 22 * scale, [&](double x, double y, int i) {
-                star(cr, x, y, 5.5 * scale, 2.4 * scale, 5, -90 + i * 17);
-                fillFlat(cr, c, 0);
+                unstretched(cr, x, y, [&] {
+                    star(cr, x, y, 5.5 * scale, 2.4 * scale, 5, -90 + i * 17);
+                    fillFlat(cr, c, 0);
+                });
             });
             break;
         case Pattern::Flowers:
             wardrobe::scatter(x0, y0, x1, y1, 26 * scale, [&](double x, double y, int) {
-                for (int k = 0; k < 5; ++k) {
-                    const double ang = k * 2 * M_PI / 5;
-                    ellipse(cr, x + std::cos(ang) * 3.6 * scale, y + std::sin(ang) * 3.6 * scale, 2.9 * scale,
-                            2.9 * scale);
-                    fillFlat(cr, c, 0);
-                }
-                ellipse(cr, x, y, 2.2 * scale, 2.2 * scale);
-                fillFlat(cr, rgb(palette::kLemon), 0);
+                unstretched(cr, x, y, [&] {
+                    for (int k = 0; k < 5; ++k) {
+                        const double ang = k * 2 * M_PI / 5;
+                        ellipse(cr, x + std::cos(ang) * 3.6 * scale, y + std::sin(ang) * 3.6 * scale, 2.9 * scale,
+                                2.9 * scale);
+                        fillFlat(cr, c, 0);
+                    }
+                    ellipse(cr, x, y, 2.2 * scale, 2.2 * scale);
+                    fillFlat(cr, rgb(palette::kLemon), 0);
+                });
             });
             break;
         case Pattern::Checks:
@@ -130,7 +150,7 @@ void drawDress(const Art& a) {
     const int n = a.num();
     const Pen p{cr, kDressBox};
     const Colour c = garmentColour(n, 0), pc = patternColour(c, n);
-    const int cut = n % 3;  // 0 A-line with straps, 1 puff sleeves and frills, 2 ball gown
+    const int cut = n % 3; // 0 A-line with straps, 1 puff sleeves and frills, 2 ball gown
     const double ow = 2.2, hemY = cut == 2 ? 345 : 420, hemX = cut == 2 ? 122 : 104;
 
     auto bodice = [&](cairo_t* c2) {
@@ -192,7 +212,7 @@ void drawTop(const Art& a) {
     const int n = a.num();
     const Pen p{cr, kTopBox};
     const Colour c = garmentColour(n, 3), pc = patternColour(c, n + 1);
-    const int cut = n % 4;  // 0 tee, 1 puff sleeves, 2 tank with bow, 3 frilled blouse
+    const int cut = n % 4; // 0 tee, 1 puff sleeves, 2 tank with bow, 3 frilled blouse
     const double ow = 2.2, hem = 662;
     auto body = [&](cairo_t* c2) {
         cairo_new_sub_path(c2);
@@ -245,7 +265,7 @@ void drawBottom(const Art& a) {
     const int n = a.num();
     const Pen p{cr, kBottomBox};
     const Colour c = garmentColour(n, 5), pc = patternColour(c, n + 2);
-    const int cut = n % 4;  // 0 A-line, 1 pleats, 2 tutu, 3 shorts
+    const int cut = n % 4; // 0 A-line, 1 pleats, 2 tutu, 3 shorts
     const double ow = 2.2, top = 636, hem = cut == 3 ? 545 : (cut == 2 ? 500 : 465);
     std::vector<ShapeFn> shapes;
     if (cut == 3) {
@@ -303,7 +323,7 @@ void drawBottom(const Art& a) {
 // --- shoes --------------------------------------------------------------------------------
 
 void drawOneShoe(cairo_t* cr, const Pen& p, double dx, int n, Colour c) {
-    const int kind = n % 5;  // 0 flats with bows, 1 mary janes, 2 sneakers, 3 boots, 4 sandals
+    const int kind = n % 5; // 0 flats with bows, 1 mary janes, 2 sneakers, 3 boots, 4 sandals
     const double top = kind == 3 ? 272 : 244, bottom = 212, half = 21;
     const double ow = 1.6;
     if (kind == 3) {
@@ -381,8 +401,9 @@ void drawShoes(const Art& a) {
 // Behind her back, rooted between the shoulders.
 
 void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height, double down, int n, double open) {
-    const int kind = n % 4;  // 0 butterfly, 1 fairy, 2 feathered, 3 round petals
-    const Colour c = kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.5, 0.8), 0.35) : variantColour(n, 0.65, 0.68);
+    const int kind = n % 4; // 0 butterfly, 1 fairy, 2 feathered, 3 round petals
+    const Colour c =
+        kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.5, 0.8), 0.35) : variantColour(n, 0.65, 0.68);
     const Colour edge = dark(c, 0.32);
     const double ow = std::max(1.5, span / 120);
     const double sx = span * open;
@@ -413,8 +434,7 @@ void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height,
                     cairo_move_to(c2, X(0.02), Y(0));
                     const double len = tilt > 0 ? 1.0 : 0.7;
                     cairo_curve_to(c2, X(0.3 * len), Y(tilt + 0.22), X(0.85 * len), Y(tilt + 0.12), X(len), Y(tilt));
-                    cairo_curve_to(c2, X(0.85 * len), Y(tilt - 0.1), X(0.3 * len), Y(tilt * 0.4 - 0.1), X(0.02),
-                                   Y(0));
+                    cairo_curve_to(c2, X(0.85 * len), Y(tilt - 0.1), X(0.3 * len), Y(tilt * 0.4 - 0.1), X(0.02), Y(0));
                     cairo_close_path(c2);
                 });
             }
@@ -446,8 +466,9 @@ void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height,
             });
         }
         const double alpha = kind == 1 ? 0.8 : 1.0;
-        cairo_pattern_t* g = wardrobe::verticalPattern(cy - height * 0.7, cy + height * 0.55, withAlpha(light(c, 0.45), alpha),
-                                                       withAlpha(c, alpha), withAlpha(dark(c, 0.1), alpha));
+        cairo_pattern_t* g =
+            wardrobe::verticalPattern(cy - height * 0.7, cy + height * 0.55, withAlpha(light(c, 0.45), alpha),
+                                      withAlpha(c, alpha), withAlpha(dark(c, 0.1), alpha));
         wardrobe::fillUnion(cr, parts, g, withAlpha(edge, 0.9), ow);
         cairo_pattern_destroy(g);
         // Spots, veins or feather lines.

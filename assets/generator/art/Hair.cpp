@@ -264,10 +264,39 @@ void drawMass(const Art& a, const Placement& place) {
              {-0.1, hd.top() + 0.32, -0.25, -0.75, -0.35, -0.6, -0.42, -0.46},
              {0.1, hd.top() + 0.32, 0.25, -0.75, 0.35, -0.6, 0.42, -0.46}});
     if (style == 0 || style == 2)
-        strands(cr, hd, c,
-                {{-1.15, 0.1, -1.15, 0.5, -1.1, 0.9, -1.0, vb - 0.15},
-                 {1.15, 0.1, 1.15, 0.5, 1.1, 0.9, 1.0, vb - 0.15}});
+        strands(
+            cr, hd, c,
+            {{-1.15, 0.1, -1.15, 0.5, -1.1, 0.9, -1.0, vb - 0.15}, {1.15, 0.1, 1.15, 0.5, 1.1, 0.9, 1.0, vb - 0.15}});
     crownShine(cr, hd, hd.top() + 0.18);
+
+    // Every other colour, the long styles wear something in their hair: a parting and
+    // an alice band, or a flower.
+    const bool dressed = ((n - 1) / 5) % 2 == 1;
+    if (style == 0) {
+        wardrobe::onTop(cr, [&] {
+            hd.move(cr, -0.3, hd.top() + 0.12);
+            hd.curve(cr, -0.32, -0.85, -0.36, -0.6, -0.4, -0.42);
+            strokeLine(cr, withAlpha(hairLine(c), 0.5), 1.8 * hd.k());
+            if (!dressed) return;
+            auto band = [&] {
+                hd.move(cr, -1.1, -0.3);
+                hd.curve(cr, -0.95, -1.05, 0.95, -1.05, 1.1, -0.3);
+            };
+            band();
+            strokeLine(cr, dark(accent, 0.35), 0.13 * hd.ry);
+            band();
+            strokeLine(cr, accent, 0.1 * hd.ry);
+        });
+    } else if (style == 2 && dressed) {
+        const double x = hd.x(-0.66), y = hd.y(-0.66), r = 0.1 * hd.rx;
+        for (int k = 0; k < 5; ++k) {
+            const double ang = k * 2 * M_PI / 5 - M_PI / 2;
+            ellipse(cr, x + std::cos(ang) * r * 1.2, y + std::sin(ang) * r * 1.2, r, r);
+            fillSoft(cr, accent, 1.2 * hd.k());
+        }
+        ellipse(cr, x, y, r * 0.7, r * 0.7);
+        fillSoft(cr, rgb(palette::kLemon), 1.2 * hd.k());
+    }
 
     if (style == 3) {
         for (int side : {-1, 1}) {
@@ -276,8 +305,9 @@ void drawMass(const Art& a, const Placement& place) {
             wardrobe::fillUnion(cr, b, f, hairLine(c), ow);
             cairo_pattern_destroy(f);
             const double o = hd.outer();
-            strands(cr, hd, c, {{side * (o - 0.2), 0.3, side * (o - 0.05), 0.6, side * (o - 0.1), 0.9,
-                                 side * (o - 0.16), vb - 0.1}});
+            strands(
+                cr, hd, c,
+                {{side * (o - 0.2), 0.3, side * (o - 0.05), 0.6, side * (o - 0.1), 0.9, side * (o - 0.16), vb - 0.1}});
             tie(cr, hd, side * (o - 0.2), 0.2, accent);
         }
     } else if (style == 4) {

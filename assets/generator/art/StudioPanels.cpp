@@ -230,10 +230,7 @@ void drawSideButton(const Art& a, SideIcon icon, bool on) {
     shine(cr, c - r * 0.3, c - r * 0.55, r * 0.4, r * 0.18, 0.5);
 }
 
-template <SideIcon I, bool On>
-void sideButton(const Art& a) {
-    drawSideButton(a, I, On);
-}
+template <SideIcon I, bool On> void sideButton(const Art& a) { drawSideButton(a, I, On); }
 
 // --- popups ---------------------------------------------------------------------------------
 
@@ -370,37 +367,37 @@ void drawTwinkle(const Art& a) {
     fillFlat(cr, rgb(palette::kWhite, 0.9), 0);
 }
 
-const bool registered = registerFamily(
-    "studio panels", {
-                         {"DressUp_Background.png", drawDressUpRoom},
-                         {"Makeup_Background back.png", drawMakeupRoomBack},
-                         {"Makeup_Background front.png", drawMakeupRoomFront},
-                         {"SidePanel_leaves.png", drawSidePanel},
-                         {"SidePanel_hair_off.png", sideButton<SideIcon::Hair, false>},
-                         {"SidePanel_hair_on.png", sideButton<SideIcon::Hair, true>},
-                         {"SidePanel_top_off.png", sideButton<SideIcon::Top, false>},
-                         {"SidePanel_top_on.png", sideButton<SideIcon::Top, true>},
-                         {"SidePanel_bottom_off.png", sideButton<SideIcon::Bottom, false>},
-                         {"SidePanel_bottom_on.png", sideButton<SideIcon::Bottom, true>},
-                         {"SidePanel_dress_off.png", sideButton<SideIcon::Dress, false>},
-                         {"SidePanel_dress_on.png", sideButton<SideIcon::Dress, true>},
-                         {"SidePanel_shoes_off.png", sideButton<SideIcon::Shoes, false>},
-                         {"SidePanel_shoes_on.png", sideButton<SideIcon::Shoes, true>},
-                         {"SidePanel_wings_off.png", sideButton<SideIcon::Wings, false>},
-                         {"SidePanel_wings_on.png", sideButton<SideIcon::Wings, true>},
-                         {"PopUp_thumb_panel_back.png", drawClothesPopupBack},
-                         {"PopUp_thumb_panel.png", drawClothesPopupBorder},
-                         {"makeup_thumb_panel_back.png", drawColourPanelBack},
-                         {"makeup_thumb_panel.png", drawColourPanelBorder},
-                         {"PopUp_Background.png", drawWingsPopupBorder},
-                         {"PopUp_slide-%d.png", drawPageDots},
-                         {"PopUp_cancle-button.png", drawCloseButton},
-                         {"makeup_cancle-button.png", drawCloseButton},
-                         {"Makeup_panel.png", drawMakeupStrip},
-                         {"Makeup_Subpanel.png", drawHairStripBacking},
-                         {"Makeup_object-panel.png", drawCategoryStand},
-                         {"dressup_star.png", drawTwinkle},
-                     });
+const bool registered =
+    registerFamily("studio panels", {
+                                        {"DressUp_Background.png", drawDressUpRoom},
+                                        {"Makeup_Background back.png", drawMakeupRoomBack},
+                                        {"Makeup_Background front.png", drawMakeupRoomFront},
+                                        {"SidePanel_leaves.png", drawSidePanel},
+                                        {"SidePanel_hair_off.png", sideButton<SideIcon::Hair, false>},
+                                        {"SidePanel_hair_on.png", sideButton<SideIcon::Hair, true>},
+                                        {"SidePanel_top_off.png", sideButton<SideIcon::Top, false>},
+                                        {"SidePanel_top_on.png", sideButton<SideIcon::Top, true>},
+                                        {"SidePanel_bottom_off.png", sideButton<SideIcon::Bottom, false>},
+                                        {"SidePanel_bottom_on.png", sideButton<SideIcon::Bottom, true>},
+                                        {"SidePanel_dress_off.png", sideButton<SideIcon::Dress, false>},
+                                        {"SidePanel_dress_on.png", sideButton<SideIcon::Dress, true>},
+                                        {"SidePanel_shoes_off.png", sideButton<SideIcon::Shoes, false>},
+                                        {"SidePanel_shoes_on.png", sideButton<SideIcon::Shoes, true>},
+                                        {"SidePanel_wings_off.png", sideButton<SideIcon::Wings, false>},
+                                        {"SidePanel_wings_on.png", sideButton<SideIcon::Wings, true>},
+                                        {"PopUp_thumb_panel_back.png", drawClothesPopupBack},
+                                        {"PopUp_thumb_panel.png", drawClothesPopupBorder},
+                                        {"makeup_thumb_panel_back.png", drawColourPanelBack},
+                                        {"makeup_thumb_panel.png", drawColourPanelBorder},
+                                        {"PopUp_Background.png", drawWingsPopupBorder},
+                                        {"PopUp_slide-%d.png", drawPageDots},
+                                        {"PopUp_cancle-button.png", drawCloseButton},
+                                        {"makeup_cancle-button.png", drawCloseButton},
+                                        {"Makeup_panel.png", drawMakeupStrip},
+                                        {"Makeup_Subpanel.png", drawHairStripBacking},
+                                        {"Makeup_object-panel.png", drawCategoryStand},
+                                        {"dressup_star.png", drawTwinkle},
+                                    });
 
 } // namespace
 } // namespace assetgen::art

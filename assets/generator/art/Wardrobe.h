@@ -32,7 +32,8 @@ void thumbCard(const Art& a, Colour tint);
 
 // Repeats a small motif over the current clip: `motif(x, y, i)` at every cell of a
 // grid `step` apart, odd rows shifted by half a step.
-void scatter(double x0, double y0, double x1, double y1, double step, const std::function<void(double, double, int)>& motif);
+void scatter(double x0, double y0, double x1, double y1, double step,
+             const std::function<void(double, double, int)>& motif);
 
 // A bow of ribbon centred at (cx, cy), `size` wide.
 void bow(cairo_t* cr, double cx, double cy, double size, Colour c, double outline);
