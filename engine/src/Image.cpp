@@ -7,26 +7,20 @@
 #include <cstring>
 #include <vector>
 
+#include "PngHeader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace eng {
 
-namespace {
-// Largest picture we decode; a header claiming more is treated as corrupt rather
-// than allowed to exhaust memory.
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr size_t kMaxPixels = size_t(8192) * 8192;
-} // namespace
-
 bool Image::initWithFile(const std::string& fullPath) {
-    std::string data;
+    std::string data, why;
     if (!FileUtils::readFile(fullPath, data)) {
         engLog("Image: cannot read %s", fullPath.c_str());
         return false;
     }
-    if (!initWithPngData(reinterpret_cast<const uint8_t*>(data.data()), data.size())) {
-        engLog("Image: %s is not a readable PNG", fullPath.c_str());
+    if (!initWithPngData(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &why)) {
+        engLog("Image: cannot load %s (%s)", fullPath.c_str(), why.c_str());
         return false;
     }
     return true;
@@ -34,27 +28,28 @@ bool Image::initWithFile(const std::string& fullPath) {
 
 // libpng's simplified API does its own setjmp-based error recovery and reports
 // failures through the return value, so a broken file can never longjmp over us.
-bool Image::initWithPngData(const uint8_t* data, size_t len) {
-    if (!data || len < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+bool Image::initWithPngData(const uint8_t* data, size_t len, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    // Checked before the decoder sees a byte: a small file may claim a huge picture.
+    PngHeader header;
+    const std::string refused = PngHeader::read(data, len, kMaxSide, header);
+    if (!refused.empty()) return fail(refused);
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, data, len)) {
-        png_image_free(&img);
-        return false;
-    }
-    if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide ||
-        size_t(img.width) * img.height > kMaxPixels) {
-        png_image_free(&img);
-        return false;
-    }
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&img);
-        return false;
+    bool ok = png_image_begin_read_from_memory(&img, data, len) && img.width == header.width &&
+              img.height == header.height;
+    std::vector<uint8_t> pixels;
+    if (ok) {
+        img.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(img));
+        ok = png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr);
     }
     png_image_free(&img);
+    if (!ok) return fail("not a readable PNG");
     m_width = int(img.width);
     m_height = int(img.height);
     m_pixels.swap(pixels);

@@ -37,8 +37,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         why = "not found";
     else if (!FileUtils::readFile(path, data, kMaxFileBytes, &why))
         ; // why says it
-    else if (!img.initWithPngData(reinterpret_cast<const uint8_t*>(data.data()), data.size()))
-        why = "not a readable PNG";
+    else if (!img.initWithPngData(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &why))
+        ; // why says it
     else if (!tex->initWithImage(img, file))
         why = "not a usable picture";
     if (!why.empty()) {

@@ -10,8 +10,13 @@ class Image {
 public:
     Image() = default;
     Image(int w, int h) : m_width(w), m_height(h), m_pixels(size_t(w) * size_t(h) * 4, 0) {}
+    // The largest side, in pixels, of a picture the engine decodes; a larger one is
+    // refused from its header, before any decoding ("too large: W x H").
+    static constexpr uint32_t kMaxSide = 4096;
     bool initWithFile(const std::string& fullPath);
-    bool initWithPngData(const uint8_t* data, size_t len);
+    // False for data that is not a whole PNG file, or a picture over kMaxSide on a
+    // side; `why` (when given) then says which: "not a readable PNG" or "too large: W x H".
+    bool initWithPngData(const uint8_t* data, size_t len, std::string* why = nullptr);
     // Written through FileUtils::writeFile (never through a planted link, whole or not
     // at all). On failure: false, and the reason in `why` when given, else a log line.
     bool saveToPng(const std::string& fullPath, bool withAlpha = true, std::string* why = nullptr) const;
