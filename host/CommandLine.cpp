@@ -189,9 +189,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                        ", written to settings.ini in the --data folder (default: the settings entry, else built in)")
         ->type_name("ID")
         ->check(CLI::Validator(
-            [trackerRule](std::string& v) {
-                return isSafeTrackerId(v) ? std::string() : "expects " + trackerRule;
-            },
+            [trackerRule](std::string& v) { return isSafeTrackerId(v) ? std::string() : "expects " + trackerRule; },
             ""));
     app.add_flag("--echo-log", c.session.echoLog, "Also print the game's log lines to standard error");
     auto* monkey =

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -13,8 +13,8 @@
 #include "Dump.h"
 #include "ErrorText.h"
 #include "HostSession.h"
-#include "engine/FileUtils.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
 namespace host {
@@ -153,7 +153,8 @@ bool check(ScriptCommand& cmd, ScriptError& err) {
         if (w[1] != "bool" && w[1] != "int" && w[1] != "float")
             return c.fail("bad type \"" + printable(w[1]) + "\" (bool, int or float)");
         eng::UserDefault::Value v;
-        if (!HostSession::parseDefault(w[1], w[2], v)) return c.fail("bad " + w[1] + " value \"" + printable(w[2]) + "\"");
+        if (!HostSession::parseDefault(w[1], w[2], v))
+            return c.fail("bad " + w[1] + " value \"" + printable(w[2]) + "\"");
         return true;
     }
     if (n == "missing") {
@@ -206,7 +207,8 @@ const std::vector<ScriptCommandHelp>& scriptCommands() {
          "saveShareCallback"},
         {"default", "KEY bool|int|float VALUE", "write a user default as the Java host does"},
         {"missing", "CLASS.METHOD", "the Java host lacks that method from now on"},
-        {"random", "N...", "the next values the game's random choices get (0 to 4294967295); particles never take them"},
+        {"random", "N...",
+         "the next values the game's random choices get (0 to 4294967295); particles never take them"},
         {"shot", "FILE", "the frame as a PNG file (a relative FILE goes under --shots)"},
         {"dump", "FILE", "the state dump as JSON (relative to the current folder)"},
     };

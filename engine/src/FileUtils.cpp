@@ -216,7 +216,8 @@ FileUtils::WriteResult FileUtils::writeFile(const std::string& fullPath, const s
 
 FileUtils::WriteResult FileUtils::writeFile(const std::string& fullPath, std::string_view data,
                                             const WriteOptions& options, std::string* why) {
-    return writeFile(fullPath, [data](int fd) { return writeAll(fd, data); }, options, why);
+    return writeFile(
+        fullPath, [data](int fd) { return writeAll(fd, data); }, options, why);
 }
 
 void FileUtils::removeStaleTemporaryFiles(const std::string& dir, const std::string& name) {

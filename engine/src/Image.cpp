@@ -40,8 +40,8 @@ bool Image::initWithPngData(const uint8_t* data, size_t len, std::string* why) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
-    bool ok = png_image_begin_read_from_memory(&img, data, len) && img.width == header.width &&
-              img.height == header.height;
+    bool ok =
+        png_image_begin_read_from_memory(&img, data, len) && img.width == header.width && img.height == header.height;
     std::vector<uint8_t> pixels;
     if (ok) {
         img.format = PNG_FORMAT_RGBA;

@@ -68,8 +68,7 @@ std::string PngHeader::read(const uint8_t* data, size_t len, uint32_t maxSide, P
                 return "too large: " + std::to_string(out.width) + " x " + std::to_string(out.height);
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
             if (sawData) return kBroken;
-            if (out.colourType == 3 && (length == 0 || length % 3 != 0 || length > 3 * 256))
-                return kBroken;
+            if (out.colourType == 3 && (length == 0 || length % 3 != 0 || length > 3 * 256)) return kBroken;
             sawPalette = true;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             // A palette picture's pixels mean nothing without its palette.

@@ -114,7 +114,8 @@ TEST_F(FileWrite, PlantedLinksAreReplacedNeverFollowed) {
 TEST_F(FileWrite, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     std::ofstream(path("keep.txt")) << "old";
     std::string why;
-    EXPECT_EQ(FileUtils::writeFile(path("keep.txt"), [](int) { return false; }, {}, &why),
+    EXPECT_EQ(FileUtils::writeFile(
+                  path("keep.txt"), [](int) { return false; }, {}, &why),
               FileUtils::WriteResult::NotWritten);
     EXPECT_EQ(why.rfind("cannot write the temporary file", 0), 0u) << why;
     EXPECT_EQ(slurp(path("keep.txt")), "old");

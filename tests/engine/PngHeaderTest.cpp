@@ -16,12 +16,12 @@
 
 namespace {
 
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
 // A chunk with a zero CRC: the checks before decoding never read it.
-std::string chunk(const char* type, const std::string& body) { return be32(uint32_t(body.size())) + type + body + be32(0); }
+std::string chunk(const char* type, const std::string& body) {
+    return be32(uint32_t(body.size())) + type + body + be32(0);
+}
 
 std::string header(uint32_t w, uint32_t h, uint8_t depth = 8, uint8_t colour = 6, uint8_t interlace = 0) {
     return chunk("IHDR", be32(w) + be32(h) + std::string{char(depth), char(colour), 0, 0, char(interlace)});
@@ -34,8 +34,8 @@ std::string png(const std::string& chunks) { return kSignature + chunks + chunk(
 
 std::string check(const std::string& file, eng::PngHeader* out = nullptr) {
     eng::PngHeader h;
-    std::string why = eng::PngHeader::read(reinterpret_cast<const uint8_t*>(file.data()), file.size(),
-                                           eng::Image::kMaxSide, h);
+    std::string why =
+        eng::PngHeader::read(reinterpret_cast<const uint8_t*>(file.data()), file.size(), eng::Image::kMaxSide, h);
     if (out) *out = h;
     return why;
 }

@@ -175,8 +175,8 @@ TEST_F(UserDefaultTest, BadEntryIsSkippedByKeyAndTheOthersKept) {
     std::map<std::string, UserDefault::Value> out;
     std::vector<std::string> skipped;
     std::string error;
-    ASSERT_TRUE(UserDefault::parse("<userDefaultRoot><entry type=\"int\">1</entry></userDefaultRoot>", out, error,
-                                   &skipped));
+    ASSERT_TRUE(
+        UserDefault::parse("<userDefaultRoot><entry type=\"int\">1</entry></userDefaultRoot>", out, error, &skipped));
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_NE(skipped[0].find("no key"), std::string::npos);
 }

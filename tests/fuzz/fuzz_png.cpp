@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (eng::Log::instance().lines().size() != (tex->isPlaceholder() ? 1u : 0u)) __builtin_trap();
     // What the decoder refuses the loader never shows as a picture.
     if (!decoded && !tex->isPlaceholder()) __builtin_trap();
-    if (!tex->isPlaceholder() &&
-        (tex->getPixelsWide() != img.getWidth() || tex->getPixelsHigh() != img.getHeight()))
+    if (!tex->isPlaceholder() && (tex->getPixelsWide() != img.getWidth() || tex->getPixelsHigh() != img.getHeight()))
         __builtin_trap();
     cache->removeAllTextures();
     return 0;

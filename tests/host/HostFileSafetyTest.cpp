@@ -109,8 +109,7 @@ TEST_F(HostFileSafety, TrackerTakesTheGamesLengthLimit) {
 
     r = host("--data data --tracker " + longest + "u");
     EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find("--tracker: expects printable characters without blanks, at most " +
-                            std::to_string(limit)),
+    EXPECT_NE(r.output.find("--tracker: expects printable characters without blanks, at most " + std::to_string(limit)),
               std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find(longest), std::string::npos) << "an identifier is never echoed";
@@ -207,7 +206,8 @@ TEST_F(HostFileSafety, ErrorLinesQuoteAShortEscapedPartOfABadArgument) {
         "--script cmd.script",
         "--frame \"$(printf '1\\n2x3')\"",
         "--seed \"$(printf '\\033]0;title\\007')\"",
-        "--bogus-" "$(head -c 100000 /dev/zero | tr '\\0' 'b')",
+        "--bogus-"
+        "$(head -c 100000 /dev/zero | tr '\\0' 'b')",
         "--lang $(head -c 100000 /dev/zero | tr '\\0' 'l')",
         "--script no/such/$(head -c 3000 /dev/zero | tr '\\0' 's')",
     };
@@ -237,8 +237,8 @@ TEST(ErrorText, PrintableEscapesControlsAndCutsLongText) {
 }
 
 TEST_F(HostFileSafety, UnknownLanguageSaysWhichOneTheGameUsesAndGoesOn) {
-    const std::pair<const char*, bool> cases[] = {{"xx", true}, {"hr", true}, {"EN", true}, {"en", false},
-                                                  {"de", false}, {"zh", false}};
+    const std::pair<const char*, bool> cases[] = {{"xx", true},  {"hr", true},  {"EN", true},
+                                                  {"en", false}, {"de", false}, {"zh", false}};
     for (const auto& [code, noted] : cases) {
         SCOPED_TRACE(code);
         const char* argv[] = {"host", "--lang", code};

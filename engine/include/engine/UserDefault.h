@@ -76,6 +76,6 @@ private:
     std::map<std::string, Value> m_values;
     bool m_loaded = false;
     bool m_stuck = false; // the file on disk is neither read nor kept: never save over it
-    std::string m_dir; // the writable folder the values were loaded from
+    std::string m_dir;    // the writable folder the values were loaded from
 };
 } // namespace eng
