@@ -70,8 +70,9 @@ void dumpKind(const eng::Node* n, json& j) {
     if (const auto* rt = dynamic_cast<const eng::RenderTexture*>(n)) {
         j["pixels"] = json::array({rt->getPixelsWide(), rt->getPixelsHigh()});
         const eng::BlendFunc& blend = rt->lastBlendFunc();
-        j["last_blend"] = rt->hasDrawnSprite() ? json::array({eng::blendFactorName(blend.src), eng::blendFactorName(blend.dst)})
-                                               : json(nullptr);
+        j["last_blend"] = rt->hasDrawnSprite()
+                              ? json::array({eng::blendFactorName(blend.src), eng::blendFactorName(blend.dst)})
+                              : json(nullptr);
     }
     if (const auto* layer = dynamic_cast<const eng::Layer*>(n)) {
         // Registered with the dispatcher (so it hears touches), and for a menu enabled too.

@@ -1,8 +1,9 @@
 #pragma once
 // The state dump: the running scene's node tree and everything recorded since the
-// start (audio, Java calls, message boxes, log), the store, the game's globals and
-// the writable folder's file names. It holds no addresses, clock readings or folder
-// paths, so the same run gives the same dump byte for byte.
+// start (audio, Java calls, message boxes, log), the store, the game's globals, the
+// writable folder's file names, and the sections the scene's layers describe of
+// themselves. It holds no addresses, clock readings or folder paths, so the same run
+// gives the same dump byte for byte.
 #include <nlohmann/json.hpp>
 #include <string>
 

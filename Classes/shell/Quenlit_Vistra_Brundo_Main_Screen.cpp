@@ -50,7 +50,9 @@ Quenlit_Vistra_Brundo_Main_Screen* Quenlit_Vistra_Brundo_Main_Screen::create() {
     return eng::createZeroFilled<Quenlit_Vistra_Brundo_Main_Screen>();
 }
 
-eng::Scene* Quenlit_Vistra_Brundo_Main_Screen::scene() { return eng::Scene::createWithLayer<Quenlit_Vistra_Brundo_Main_Screen>(); }
+eng::Scene* Quenlit_Vistra_Brundo_Main_Screen::scene() {
+    return eng::Scene::createWithLayer<Quenlit_Vistra_Brundo_Main_Screen>();
+}
 
 Quenlit_Vistra_Brundo_Main_Screen::~Quenlit_Vistra_Brundo_Main_Screen() {}
 

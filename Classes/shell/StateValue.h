@@ -20,8 +20,7 @@ public:
 
     StateValue() = default;
     StateValue(bool b) : m_kind(Kind::Bool), m_bool(b) {}
-    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    StateValue(T n) {
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0> StateValue(T n) {
         if constexpr (std::is_signed_v<T>) {
             m_kind = Kind::Int;
             m_int = n;

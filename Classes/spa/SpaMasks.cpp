@@ -3,6 +3,8 @@
 // leaves drops for the towel. The kits share one progress counter.
 #include "spa/phase7_SpaView.h"
 
+#include <cassert>
+
 #include "core/GameState.h"
 #include "engine/Engine.h"
 
@@ -85,6 +87,7 @@ void stopAllEffects() { eng::AudioEngine::getInstance()->stopAllEffects(); }
 
 // The kit of page 1 (k 0), 2 (k 1) or 4 (k 2).
 static Kit spaKit(phase7_SpaView& v, int k) {
+    assert(k >= 0 && k < 3 && "a mask kit is 0, 1 or 2: take it from kitOfPage()");
     const KitMembers& m = kKitMembers[k];
     eng::Sprite* washed = m.washedLayer ? v.*m.washedLayer : nullptr;
     return Kit{kKitRules[k],     v.*m.maskState, v.*m.washState, v.*m.brushVoiceDone, v.*m.showerVoiceDone,
