@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -280,6 +279,25 @@ TEST(AssetPack, EverySoundTheGamePlaysIsAQuietlyMasteredWav) {
     }
 }
 
+// The texts between double quotes that end in ".mp3", in order. A plain scan: a regex
+// over a whole source file recurses once a character and overflows the stack under
+// the sanitizers.
+std::vector<std::string> quotedSoundNames(const std::string& code) {
+    std::vector<std::string> names;
+    for (size_t open = code.find('"'); open != std::string::npos;) {
+        const size_t close = code.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string text = code.substr(open + 1, close - open - 1);
+        if (text.size() >= 4 && text.compare(text.size() - 4, 4, ".mp3") == 0) {
+            names.push_back(text);
+            open = code.find('"', close + 1);
+        } else {
+            open = close;
+        }
+    }
+    return names;
+}
+
 TEST(AssetPack, TheSoundTableNamesExactlyTheSoundsTheGamePlays) {
     Required req = requiredNames(readManifest());
     auto table = soundTable();
@@ -291,12 +309,11 @@ TEST(AssetPack, TheSoundTableNamesExactlyTheSoundsTheGamePlays) {
         EXPECT_TRUE(row.first == "voice" || row.first == "effect" || row.first == "music") << name;
     }
     // And the game's code plays no sound missing from the list.
-    const std::regex quoted("\"([^\"]*\\.mp3)\"");
     for (const auto& e : fs::recursive_directory_iterator(kSource + "/Classes")) {
         std::string code;
         if (!e.is_regular_file() || !FileUtils::readFile(e.path().string(), code)) continue;
-        for (std::sregex_iterator m(code.begin(), code.end(), quoted), end; m != end; ++m)
-            EXPECT_TRUE(required.count((*m)[1])) << e.path().filename().string() << " plays \"" << (*m)[1] << "\"";
+        for (const std::string& name : quotedSoundNames(code))
+            EXPECT_TRUE(required.count(name)) << e.path().filename().string() << " plays \"" << name << "\"";
     }
 }
 
