@@ -116,10 +116,32 @@ void tierBody(cairo_t* cr, const Tier& t, Colour c, const CakeLook& look) {
     shine(cr, kCx - t.rx * 0.35, t.top - t.ry * 0.1, t.rx * 0.35, t.ry * 0.4, 0.35);
 }
 
+// Three candles standing on the top tier, their flames lit.
+void candles(cairo_t* cr, int d) {
+    const double xs[] = {kCx - 34, kCx, kCx + 34}, bases[] = {503, 510, 503};
+    for (int i = 0; i < 3; ++i) {
+        Colour c = variantColour(d * 3 + i, 0.6, 0.7);
+        double x = xs[i], base = bases[i], top = base - 34;
+        roundedRect(cr, x - 4, top, 8, base - top, 2);
+        fillSoft(cr, c, 1.4);
+        for (int s = 0; s < 3; ++s) {
+            cairo_move_to(cr, x - 4, top + 8 + s * 9);
+            cairo_line_to(cr, x + 4, top + 4 + s * 9);
+            strokeLine(cr, rgb(palette::kWhite, 0.85), 2);
+        }
+        glow(cr, x, top - 9, 11, rgb(0xFFE9A0, 0.6));
+        drop(cr, x, top - 8, 8, 14);
+        fillSoft(cr, rgb(0xFFB347), 1);
+        drop(cr, x, top - 6, 4, 8);
+        fillFlat(cr, rgb(0xFFF3B0), 0);
+    }
+}
+
 void cakeBody(cairo_t* cr, int d) {
     CakeLook look = cakeLook(d);
     tierBody(cr, kBottom, look.bottom, look);
     tierBody(cr, kTop, look.top, look);
+    candles(cr, d);
 }
 
 void pearl(cairo_t* cr, double x, double y, double r, Colour c) {
@@ -594,7 +616,7 @@ void drawClose(const Art& a) {
 }
 
 // A card behind a thumbnail so each choice reads as one button.
-void thumbCard(const Art& a) { card(a, rgb(0xFFFFFF), 2, a.side() * 0.16); }
+void thumbCard(const Art& a) { card(a, rgb(0xFFFCF6), 2, a.side() * 0.16); }
 
 // The cake (design region around it) fitted into a thumbnail's card.
 void cakeThumb(const Art& a, double dx0, double dx1, double dy0, double dy1) {
@@ -604,32 +626,22 @@ void cakeThumb(const Art& a, double dx0, double dx1, double dy0, double dy1) {
 
 void drawCakeChoice(const Art& a) {
     thumbCard(a);
-    cakeThumb(a, 158, 624, 470, 690);
+    cakeThumb(a, 190, 592, 448, 690);
     plate(a.cr, 1);
     cakeBody(a.cr, a.num());
     cairo_restore(a.cr);
 }
-void drawGarlandChoice(const Art& a) {
+// A choice of garland or icing: the plain vanilla cake wearing it.
+void decoratedChoice(const Art& a, void (*decorate)(cairo_t*, int)) {
     thumbCard(a);
-    cakeThumb(a, 244, 556, 488, 672);
+    cakeThumb(a, 244, 556, 452, 672);
     cakeBody(a.cr, 3);
-    garland(a.cr, a.num());
+    decorate(a.cr, a.num());
     cairo_restore(a.cr);
 }
-void drawLowerChoice(const Art& a) {
-    thumbCard(a);
-    cakeThumb(a, 244, 556, 488, 672);
-    cakeBody(a.cr, 3);
-    lowerIcing(a.cr, a.num());
-    cairo_restore(a.cr);
-}
-void drawUpperChoice(const Art& a) {
-    thumbCard(a);
-    cakeThumb(a, 244, 556, 488, 672);
-    cakeBody(a.cr, 3);
-    upperIcing(a.cr, a.num());
-    cairo_restore(a.cr);
-}
+void drawGarlandChoice(const Art& a) { decoratedChoice(a, garland); }
+void drawLowerChoice(const Art& a) { decoratedChoice(a, lowerIcing); }
+void drawUpperChoice(const Art& a) { decoratedChoice(a, upperIcing); }
 void drawPlateChoice(const Art& a) {
     thumbCard(a);
     cairo_save(a.cr);

@@ -12,17 +12,10 @@ using namespace things;
 
 const Colour kChrome = rgb(0xC9D2DC), kChromeDark = rgb(0x98A4B3);
 
-// A vertical metal part, shaded across like a cylinder.
+// A metal part: a rounded bar.
 void metal(cairo_t* cr, double x, double y, double w, double h, double r, double o) {
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, kChromeDark.r, kChromeDark.g, kChromeDark.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.35, 0.97, 0.98, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, kChromeDark.r, kChromeDark.g, kChromeDark.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    strokeLine(cr, dark(kChromeDark, 0.3), o);
+    fillMetal(cr, o);
 }
 
 void drawShampoo(const Art& a) {

@@ -18,19 +18,7 @@ const Colour kSteel = rgb(0xC9D2DC), kSteelDark = rgb(0x8E9AAA);
 
 Colour maskColour(int k) { return kMaskColours[(k - 1 + 3) % 3]; }
 
-void steel(cairo_t* cr, double o) {
-    cairo_pattern_t* g = nullptr;
-    double x0, y0, x1, y1;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    g = cairo_pattern_create_linear(x0, 0, x1, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, kSteelDark.r, kSteelDark.g, kSteelDark.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.4, 0.97, 0.98, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, kSteelDark.r, kSteelDark.g, kSteelDark.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    strokeLine(cr, dark(kSteelDark, 0.3), o);
-}
+void steel(cairo_t* cr, double o) { fillMetal(cr, o); }
 
 // A tool picture drawn tilted and larger inside a button's box.
 void tilted(const Art& a, DrawFn fn, double fullW, double fullH, double degrees) {

@@ -25,7 +25,7 @@ void card(const Art& a, Colour c, double inset, double radius) {
     double o = outlineWidth(a);
     softShadow(cr, a.w / 2, a.h - inset - o, a.w / 2 - inset, inset + o, 0.15);
     roundedRect(cr, inset, inset, a.w - 2 * inset, a.h - 2 * inset - o, radius);
-    fillSoft(cr, c, o);
+    fillSoft(cr, c, o * 0.7);
     shine(cr, a.w / 2, inset + (a.h - 2 * inset) * 0.12, (a.w - 2 * inset) * 0.4, (a.h - 2 * inset) * 0.08, 0.35);
 }
 
@@ -86,6 +86,20 @@ void bin(cairo_t* cr, double cx, double cy, double size, Colour body, Colour edg
     strokeLine(cr, edge, o);
     roundedRect(cr, cx - w * 0.18, top - size * 0.08, w * 0.36, size * 0.09, size * 0.03);
     strokeLine(cr, edge, o);
+}
+
+void fillMetal(cairo_t* cr, double outline) {
+    const Colour edge = rgb(0x98A4B3);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, edge.r, edge.g, edge.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.38, 0.97, 0.98, 1);
+    cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    strokeLine(cr, dark(edge, 0.3), outline);
 }
 
 double hash01(unsigned seed, int i) {

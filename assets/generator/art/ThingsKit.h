@@ -23,6 +23,10 @@ void cross(cairo_t* cr, double cx, double cy, double size, Colour edge);
 // A little bin (lid, body, ribs) in a box `size` wide centred on (cx, cy).
 void bin(cairo_t* cr, double cx, double cy, double size, Colour body, Colour edge);
 
+// Fills the current path as polished metal shaded across like a cylinder, with its
+// outline; uses and clears the path.
+void fillMetal(cairo_t* cr, double outline);
+
 // A value in [0, 1) from a name and a number: the same on every run.
 double hash01(unsigned seed, int i);
 

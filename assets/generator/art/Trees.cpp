@@ -11,34 +11,52 @@ using namespace things;
 
 // --- trees --------------------------------------------------------------------
 
-// One layered fir: `tiers` skirts from the top down, each wider than the last.
+// The scalloped hem of a skirt, from its right end to its left.
+void hem(cairo_t* cr, double cx, double t1, double hw, double tierH, int scallops) {
+    for (int s = 0; s < scallops; ++s) {
+        double x0 = cx + hw - 2 * hw * s / scallops, x1 = cx + hw - 2 * hw * (s + 1) / scallops;
+        cairo_curve_to(cr, x0, t1 + tierH * 0.12, x1, t1 + tierH * 0.12, x1, t1 - tierH * 0.05);
+    }
+}
+
+// One skirt of a fir: a soft point at the top, a scalloped hem from right to left.
+void skirt(cairo_t* cr, double cx, double t0, double t1, double hw, double tierH, int scallops) {
+    cairo_move_to(cr, cx, t0);
+    cairo_curve_to(cr, cx + hw * 0.3, t0 + tierH * 0.3, cx + hw * 0.8, t1 - tierH * 0.25, cx + hw, t1 - tierH * 0.05);
+    hem(cr, cx, t1, hw, tierH, scallops);
+    cairo_curve_to(cr, cx - hw * 0.8, t1 - tierH * 0.25, cx - hw * 0.3, t0 + tierH * 0.3, cx, t0);
+    cairo_close_path(cr);
+}
+
+// A layered fir: `tiers` skirts from the top down, each wider than the last; with
+// `snow`, a white band along each hem and a cap on each point.
 void firTiers(cairo_t* cr, double cx, double top, double bottom, double halfWidth, int tiers, Colour green,
               double o, bool snow) {
     double tierH = (bottom - top) / (tiers * 0.8 + 0.2);
     for (int i = 0; i < tiers; ++i) {
         double t0 = top + i * tierH * 0.8, t1 = t0 + tierH;
         double hw = halfWidth * (0.42 + 0.58 * (i + 1) / tiers);
-        // A skirt: a soft point at the top, a scalloped hem.
-        cairo_move_to(cr, cx, t0);
-        cairo_curve_to(cr, cx + hw * 0.3, t0 + tierH * 0.3, cx + hw * 0.8, t1 - tierH * 0.25, cx + hw, t1 - tierH * 0.05);
         int scallops = 3 + i;
-        for (int s = 0; s < scallops; ++s) {
-            double x0 = cx + hw - 2 * hw * s / scallops, x1 = cx + hw - 2 * hw * (s + 1) / scallops;
-            cairo_curve_to(cr, x0, t1 + tierH * 0.12, x1, t1 + tierH * 0.12, x1, t1 - tierH * 0.05);
+        skirt(cr, cx, t0, t1, hw, tierH, scallops);
+        Colour c = mix(green, light(green, 0.3), double(tiers - 1 - i) / tiers * 0.5);
+        if (!snow) {
+            fillSoft(cr, c, o);
+            continue;
         }
-        cairo_curve_to(cr, cx - hw * 0.8, t1 - tierH * 0.25, cx - hw * 0.3, t0 + tierH * 0.3, cx, t0);
-        cairo_close_path(cr);
-        fillSoft(cr, mix(green, light(green, 0.3), double(tiers - 1 - i) / tiers * 0.5), o);
-        if (snow) {
-            // Snow resting on each hem.
-            for (int s = 0; s < scallops; ++s) {
-                double x = cx + hw - 2 * hw * (s + 0.5) / scallops;
-                ellipse(cr, x, t1 - tierH * 0.1, hw / scallops * 0.8, tierH * 0.06);
-                fillFlat(cr, rgb(0xFAFDFF), 0);
-            }
-            ellipse(cr, cx, t0 + tierH * 0.08, hw * 0.12, tierH * 0.06);
-            fillFlat(cr, rgb(0xFAFDFF), 0);
-        }
+        cairo_path_t* outline = cairo_copy_path(cr);
+        fillSoft(cr, c, 0);
+        cairo_save(cr);
+        cairo_append_path(cr, outline);
+        cairo_clip(cr);
+        cairo_move_to(cr, cx + hw, t1 - tierH * 0.05);
+        hem(cr, cx, t1, hw, tierH, scallops);
+        strokeLine(cr, rgb(0xFAFDFF), tierH * 0.2);
+        ellipse(cr, cx, t0, hw * 0.16, tierH * 0.16);
+        fillFlat(cr, rgb(0xFAFDFF), 0);
+        cairo_restore(cr);
+        cairo_append_path(cr, outline);
+        strokeLine(cr, dark(c, 0.38), o);
+        cairo_path_destroy(outline);
     }
 }
 
@@ -58,18 +76,24 @@ void drawTree(const Art& a) {
     cairo_line_to(cr, cx + a.w * 0.15, a.h * 0.97);
     cairo_line_to(cr, cx - a.w * 0.15, a.h * 0.97);
     cairo_close_path(cr);
+    cairo_path_t* potPath = cairo_copy_path(cr);
     fillSoft(cr, pot, o);
+    if (n == 2) {
+        // A wooden box: planks.
+        cairo_save(cr);
+        cairo_append_path(cr, potPath);
+        cairo_clip(cr);
+        for (int i = 1; i < 3; ++i) {
+            cairo_move_to(cr, 0, a.h * (0.86 + 0.035 * i));
+            cairo_line_to(cr, a.w, a.h * (0.86 + 0.035 * i));
+            strokeLine(cr, dark(pot, 0.25), o * 0.6);
+        }
+        cairo_restore(cr);
+    }
+    cairo_path_destroy(potPath);
     roundedRect(cr, cx - a.w * 0.21, a.h * 0.825, a.w * 0.42, a.h * 0.04, 5);
     fillSoft(cr, light(pot, 0.15), o);
     shine(cr, cx - a.w * 0.08, a.h * 0.88, a.w * 0.05, a.h * 0.025, 0.4);
-    if (n == 2) {
-        // A wooden box: planks.
-        for (int i = 1; i < 3; ++i) {
-            cairo_move_to(cr, cx - a.w * 0.185 + i * 0.0, a.h * (0.86 + 0.035 * i));
-            cairo_line_to(cr, cx + a.w * 0.185, a.h * (0.86 + 0.035 * i));
-            strokeLine(cr, dark(pot, 0.25), o * 0.6);
-        }
-    }
     switch ((n - 1) % 3) {
     case 0:
         firTiers(cr, cx, a.h * 0.03, a.h * 0.77, a.w * 0.47, 4, rgb(0x3E9E55), o, false);
@@ -78,16 +102,24 @@ void drawTree(const Art& a) {
         firTiers(cr, cx, a.h * 0.03, a.h * 0.77, a.w * 0.45, 3, rgb(0x2F8C6A), o, true);
         break;
     default: {
-        // A slim fir wound with a golden tinsel.
+        // A slim fir wound with strings of golden beads.
         firTiers(cr, cx, a.h * 0.03, a.h * 0.77, a.w * 0.4, 5, rgb(0x55B04A), o, false);
-        // The tinsel's ends stay inside the tree's outline (about a triangle).
+        // The strings end inside the tree's outline (about a triangle).
         auto half = [&](double y) { return a.w * 0.4 * (y - a.h * 0.03) / (a.h * 0.74) * 0.85; };
         for (int i = 0; i < 3; ++i) {
             double y0 = a.h * (0.2 + 0.18 * i), y1 = y0 + a.h * 0.12;
             double hw0 = half(y0), hw1 = half(y1);
-            cairo_move_to(cr, cx - hw0, y0);
-            cairo_curve_to(cr, cx - hw0 * 0.3, y0 + a.h * 0.09, cx + hw1 * 0.3, y1 + a.h * 0.02, cx + hw1, y1);
-            strokeLine(cr, rgb(palette::kGold), o * 2.2);
+            // Gold beads along a gentle curve.
+            const int beads = 14;
+            for (int b = 0; b <= beads; ++b) {
+                double t = double(b) / beads, u = 1 - t;
+                double x = u * u * u * (cx - hw0) + 3 * u * u * t * (cx - hw0 * 0.3) + 3 * u * t * t * (cx + hw1 * 0.3) +
+                           t * t * t * (cx + hw1);
+                double y = u * u * u * y0 + 3 * u * u * t * (y0 + a.h * 0.09) + 3 * u * t * t * (y1 + a.h * 0.02) +
+                           t * t * t * y1;
+                ellipse(cr, x, y, a.w * 0.014, a.w * 0.014);
+                fillSoft(cr, rgb(palette::kGold), o * 0.5);
+            }
         }
         break;
     }
