@@ -215,7 +215,7 @@ void drawMass(const Art& a, const Placement& place) {
         shapes = {cap(hd, 0.1), bobSide(hd, -1), bobSide(hd, 1)};
         break;
     case 2: // long waves
-        shapes = {cap(hd, 0.2), fall(hd, -1, vb, 0.55, 0.07, 3), fall(hd, 1, vb, 0.55, 0.07, 3)};
+        shapes = {cap(hd, 0.2), fall(hd, -1, vb - 0.1, 0.55, 0.07, 3), fall(hd, 1, vb - 0.1, 0.55, 0.07, 3)};
         break;
     default: // bunches and plaits hang in front: only the cap here
         shapes = {cap(hd, 0.25, 0.03)};
@@ -283,9 +283,9 @@ void drawMass(const Art& a, const Placement& place) {
                 hd.curve(cr, -0.95, -1.05, 0.95, -1.05, 1.1, -0.3);
             };
             band();
-            strokeLine(cr, dark(accent, 0.35), 0.13 * hd.ry);
+            strokeLine(cr, dark(accent, 0.35), 0.1 * hd.ry);
             band();
-            strokeLine(cr, accent, 0.1 * hd.ry);
+            strokeLine(cr, accent, 0.075 * hd.ry);
         });
     } else if (style == 2 && dressed) {
         const double x = hd.x(-0.66), y = hd.y(-0.66), r = 0.1 * hd.rx;
@@ -329,7 +329,7 @@ ShapeFn fringe(const Head& hd, int style) {
         case 0: // blunt, with a few soft notches
             hd.line(cr, 1.0, -0.3);
             for (int i = 0; i < 6; ++i) {
-                const double a = 0.85 - i * 0.34, b = a - 0.34;
+                const double a = 0.95 - i * 0.317, b = a - 0.317;
                 hd.curve(cr, a - 0.1, -0.28, a - 0.15, -0.3, (a + b) / 2, -0.34);
                 hd.curve(cr, (a + b) / 2 - 0.05, -0.3, b + 0.1, -0.28, b, -0.31);
             }
@@ -425,7 +425,7 @@ void drawFront(const Art& a, const Placement& place) {
     cairo_pop_group_to_source(cr);
     // The top edge fades, so a front of another colour blends into the mass under it.
     // It ends above the mass's hairline, so no face shows through it.
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, 0.05 * hd.ry);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, std::max(0.05 * hd.ry, hd.y(-0.42)));
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
     cairo_mask(cr, fade);
