@@ -311,12 +311,13 @@ void closedEye(cairo_t* cr, double w, double h, bool lid, bool outerRight, doubl
     cairo_save(cr);
     if (!outerRight) cairo_scale(cr, -1, 1);
     if (lid) {
+        // Flat skin: a gradient of its own would ring the lid against the face's.
         eyePath(cr, w * 1.08, h * 1.1);
-        skinFill(cr, 0);
+        fillFlat(cr, skin(), 0);
         cairo_new_path(cr);
         cairo_move_to(cr, -w * 0.45, -h * 0.1);
         cairo_curve_to(cr, -w * 0.3, -h * 0.5, w * 0.3, -h * 0.5, w * 0.45, -h * 0.1);
-        strokeLine(cr, withAlpha(rgb(palette::kSkinShade), 0.8), line * 0.8);
+        strokeLine(cr, withAlpha(rgb(palette::kSkinShade), 0.45), line * 0.7);
     }
     Pt lidLine[4] = {{-w / 2, h * 0.02}, {-w * 0.3, h * 0.42}, {w * 0.3, h * 0.42}, {w / 2, h * 0.02}};
     taperedCurve(cr, lidLine, line * 0.5, line * 1.5, line * 1.2);
@@ -394,7 +395,7 @@ void lips(cairo_t* cr, double w, double h, Colour c, Mood mood) {
         return;
     }
     // Closed lips; the corners turn up in a smile and down when cross or sad.
-    double corner = mood == Mood::Normal ? -h * 0.1 : h * 0.16;
+    double corner = mood == Mood::Normal ? -h * 0.1 : h * 0.3;
     double scaleW = mood == Mood::Normal ? 1.0 : 0.82;
     const double xx = x * scaleW;
     cairo_new_path(cr);
@@ -406,7 +407,7 @@ void lips(cairo_t* cr, double w, double h, Colour c, Mood mood) {
     cairo_curve_to(cr, xx * 0.7, h * 0.55, -xx * 0.7, h * 0.55, -xx, corner);
     cairo_close_path(cr);
     fillSoft(cr, c, std::max(0.8, h * 0.07));
-    double mid = mood == Mood::Normal ? h * 0.06 : -h * 0.02;
+    double mid = mood == Mood::Normal ? h * 0.06 : -h * 0.2;
     cairo_new_path(cr);
     cairo_move_to(cr, -xx * 0.96, corner);
     cairo_curve_to(cr, -xx * 0.4, mid + h * 0.06, xx * 0.4, mid + h * 0.06, xx * 0.96, corner);

@@ -12,6 +12,18 @@ using namespace face;
 
 const Colour kGold = rgb(palette::kGold);
 
+// The makeup's layer is drawn at 1.1 x 0.85: things on the cards and buttons are drawn
+// narrower and taller around the picture's centre, so they stand upright on screen.
+class Upright {
+public:
+    explicit Upright(const Art& a) : local_(a.cr, a.w / 2, a.h / 2, kStudio) {
+        cairo_translate(a.cr, -a.w / 2, -a.h / 2);
+    }
+
+private:
+    Local local_;
+};
+
 // The soft white card a choice sits on.
 void card(const Art& a) {
     double m = a.side() * 0.06;
@@ -114,42 +126,50 @@ void eyeIcon(cairo_t* cr, double cx, double cy, double w, Colour irisC, const La
 
 void drawLipsThumb(const Art& a) {
     card(a);
+    Upright up(a);
     lipstick(a.cr, a.w / 2, a.h * 0.48, a.h * 0.7, lipColour(a.num()), outlineWidth(a) * 0.7);
 }
 
 void drawBlushThumb(const Art& a) {
     card(a);
+    Upright up(a);
     compact(a.cr, a.w / 2, a.h / 2, a.side() * 0.34, blushColour(a.num()), blushShape(a.num()), outlineWidth(a) * 0.7);
 }
 
 void drawShadowThumb(const Art& a) {
     card(a);
+    Upright up(a);
     shadowPan(a.cr, a.w / 2, a.h / 2, a.side() * 0.62, shadowColour(a.num()), a.num() % 3 == 1, outlineWidth(a) * 0.7);
 }
 
 void drawLashThumb(const Art& a) {
     card(a);
+    Upright up(a);
     eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), lashStyle(a.num()), lashColour(a.num()));
 }
 
 void drawNaturalLashThumb(const Art& a) {
     card(a);
+    Upright up(a);
     eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), naturalLashes(), rgb(0x3A2228));
 }
 
 void drawIrisThumb(const Art& a) {
     card(a);
+    Upright up(a);
     eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, irisColour(a.num()), naturalLashes(), rgb(0x3A2228));
 }
 
 void drawNaturalIrisThumb(const Art& a) {
     card(a);
+    Upright up(a);
     eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), naturalLashes(), rgb(0x3A2228));
 }
 
 // "No makeup": a soft ring crossed out.
 void drawNone(const Art& a) {
     card(a);
+    Upright up(a);
     cairo_t* cr = a.cr;
     double r = a.side() * 0.26, cx = a.w / 2, cy = a.h / 2;
     const Colour c = rgb(0xE07A98);
@@ -242,6 +262,7 @@ void palette6(cairo_t* cr, double w, double h, double line) {
 }
 
 void drawCategory(const Art& a) {
+    Upright up(a);
     cairo_t* cr = a.cr;
     const double line = outlineWidth(a) * 0.7;
     switch (a.num()) {
