@@ -403,7 +403,7 @@ void drawShoes(const Art& a) {
 void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height, double down, int n, double open) {
     const int kind = n % 4; // 0 butterfly, 1 fairy, 2 feathered, 3 round petals
     const Colour c =
-        kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.5, 0.8), 0.35) : variantColour(n, 0.65, 0.68);
+        kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.6, 0.72), 0.6) : variantColour(n, 0.65, 0.68);
     const Colour edge = dark(c, 0.32);
     const double ow = std::max(1.5, span / 120);
     const double sx = span * open;
@@ -659,7 +659,8 @@ void drawShoesThumb(const Art& a) {
 }
 void drawWingsThumb(const Art& a) {
     const int n = a.num();
-    wardrobe::thumbCard(a, variantColour(n, 0.65, 0.68));
+    // A card of another hue, so pale wings stand out.
+    wardrobe::thumbCard(a, variantColour(n + 3, 0.65, 0.6));
     if (n == 50) {
         // The last choice takes the wings off.
         cairo_t* cr = a.cr;
@@ -672,7 +673,7 @@ void drawWingsThumb(const Art& a) {
         strokeLine(cr, rgb(palette::kRose), a.side() * 0.07);
         return;
     }
-    wardrobe::drawFitted(a, drawWings, kWingsBox.w, kWingsBox.h, a.n, a.w * 0.08, a.h * 0.12, a.w * 0.84, a.h * 0.76);
+    wardrobe::drawFitted(a, drawWings, kWingsBox.w, kWingsBox.h, a.n, a.w * 0.03, a.h * 0.06, a.w * 0.94, a.h * 0.88);
 }
 void drawMakeupEarringThumb(const Art& a) {
     wardrobe::thumbCard(a, variantColour(a.num() + 2, 0.7, 0.62));
