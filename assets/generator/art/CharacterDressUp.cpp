@@ -12,7 +12,7 @@ namespace {
 using namespace face;
 
 // Layer points of the face (the scene's own places).
-constexpr double kHeadX = 360, kHeadY = 892, kHeadHalfWidth = 78, kCrown = 978, kChin = 800;
+constexpr double kHeadX = 360, kHeadY = 892, kHeadHalfWidth = 78, kCrown = 978, kChin = 808;
 constexpr double kEyeY = 895, kEyeX[2] = {332, 384};
 // Eyes in screen units (the layer is stretched 1.1 x 0.85).
 constexpr double kEyeW = 35, kEyeH = 28;
@@ -79,7 +79,7 @@ void drawBody(const Art& a) {
     shapes.push_back(torso);
     skinSilhouette(cr, shapes, line, 0, a.h);
     // The chin's shadow on the neck.
-    softShadow(cr, X(kBodyX), Y(798), 22, 10, 0.18);
+    softShadow(cr, X(kBodyX), Y(804), 22, 10, 0.18);
     // A plain vest and shorts under the garments.
     const Colour vest = rgb(0xFFF0F4), trim = rgb(0xF6C6D8);
     cairo_new_path(cr);

@@ -84,7 +84,7 @@ void drawCharacter(const Art& a) {
             eyeRim(cr, kEyeW, kEyeH, 2.4);
         });
     }
-    at(cr, p, kHeadX, 588, [&] { nose(cr, 26, 2.4); });
+    at(cr, p, kHeadX, 590, [&] { nose(cr, 34, 3); });
 }
 
 void drawEyeWhites(const Art& a) {

@@ -467,13 +467,13 @@ void blush(cairo_t* cr, double r, Colour c, BlushShape shape, bool left) {
         break;
     case BlushShape::Heart:
         glow(cr, 0, 0, r, withAlpha(c, 0.3));
-        heart(cr, 0, 0, r * 1.0);
+        heart(cr, 0, 0, r * 1.35);
         fillFlat(cr, withAlpha(c, 0.75), 0);
         shine(cr, -r * 0.18, -r * 0.15, r * 0.12, r * 0.08, 0.5);
         break;
     case BlushShape::Star:
         glow(cr, 0, 0, r, withAlpha(c, 0.3));
-        star(cr, 0, 0, r * 0.55, r * 0.24, 5);
+        star(cr, 0, 0, r * 0.75, r * 0.33, 5);
         fillFlat(cr, withAlpha(c, 0.8), 0);
         break;
     case BlushShape::Freckles:

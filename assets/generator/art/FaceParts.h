@@ -6,7 +6,7 @@
 // narrower and taller in their boxes and look round on screen.
 //
 // Dress-up (DressUp_character_face 200x220 at (360, 898), body 300x640 at (370, 510)):
-//   head: an oval round (360, 892), half-width 78, from the chin at 800 up to 978;
+//   head: an oval round (360, 892), half-width 78, from the chin at 808 up to 978;
 //   eyes at (332, 895) and (384, 895); lips at (355, 853); cheeks at y 867, 42 out;
 //   ears at x 360 -/+ 80, lobes at y 860 (the earrings' box 190x30 at (354, 857));
 //   neck x 364 -/+ 16 from the chin down to the shoulders at y 748 (shoulder
