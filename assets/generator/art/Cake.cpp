@@ -675,13 +675,14 @@ void drawSideButton(const Art& a) {
         break;
     case 2:
     case 3:
+        // The vanilla cake with pink drips on its lower tier, or chocolate glaze on top.
         cairo_save(cr);
-        fitDesign(cr, 240, 480, 320, 200, cx - box / 2, cy - box / 2, box, box);
-        cakeBody(cr, 1);
+        fitDesign(cr, 244, 452, 312, 220, cx - box / 2, cy - box / 2, box, box);
+        cakeBody(cr, 3);
         if (step == 2)
-            lowerIcing(cr, 4);
+            lowerIcing(cr, 3);
         else
-            upperIcing(cr, 1);
+            upperIcing(cr, 2);
         cairo_restore(cr);
         break;
     case 4:
@@ -691,8 +692,11 @@ void drawSideButton(const Art& a) {
         drawInto(a, drawTeddy, 150, 200, {1}, cx - box / 2, cy - box / 2, box, box);
         break;
     default:
+        // The plate seen from higher up, so it reads as round.
         cairo_save(cr);
-        fitDesign(cr, 156, 606, 470, 88, cx - box / 2, cy - box / 2, box, box);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, box / 480, box / 480 * 3);
+        cairo_translate(cr, -391, -646);
         plate(cr, 1);
         cairo_restore(cr);
         break;

@@ -453,29 +453,31 @@ void drawShampooHand(const Art& a) {
     }
 }
 
+// The towel rubbing the hair: folded over once, a soft crease, striped ends.
 void drawFaceTowel(const Art& a) {
     cairo_t* cr = a.cr;
     double o = outlineWidth(a), w = a.w, h = a.h;
     Colour pink = rgb(0xF4A3B8);
-    // A bunched towel: a soft lumpy outline and its folds.
-    cairo_move_to(cr, w * 0.1, h * 0.4);
-    cairo_curve_to(cr, w * 0.12, h * 0.12, w * 0.4, h * 0.06, w * 0.55, h * 0.12);
-    cairo_curve_to(cr, w * 0.75, h * 0.04, w * 0.95, h * 0.22, w * 0.9, h * 0.45);
-    cairo_curve_to(cr, w * 0.98, h * 0.7, w * 0.8, h * 0.94, w * 0.55, h * 0.88);
-    cairo_curve_to(cr, w * 0.35, h * 0.98, w * 0.05, h * 0.85, w * 0.1, h * 0.6);
-    cairo_curve_to(cr, w * 0.03, h * 0.52, w * 0.05, h * 0.45, w * 0.1, h * 0.4);
-    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.12);
+    // The under layer peeking out below, then the fold on top.
+    roundedRect(cr, -w * 0.42, -h * 0.08, w * 0.84, h * 0.44, h * 0.16);
+    fillSoft(cr, dark(pink, 0.06), o);
+    roundedRect(cr, -w * 0.44, -h * 0.36, w * 0.88, h * 0.52, h * 0.2);
     fillSoft(cr, pink, o);
-    const double folds[][4] = {{0.3, 0.25, 0.45, 0.7}, {0.55, 0.2, 0.62, 0.75}, {0.75, 0.3, 0.8, 0.65}};
-    for (auto& f : folds) {
-        cairo_move_to(cr, w * f[0], h * f[1]);
-        cairo_curve_to(cr, w * (f[0] + 0.06), h * 0.45, w * (f[2] - 0.06), h * 0.55, w * f[2], h * f[3]);
-        strokeLine(cr, dark(pink, 0.15), o * 0.9);
-    }
-    cairo_move_to(cr, w * 0.14, h * 0.72);
-    cairo_curve_to(cr, w * 0.35, h * 0.84, w * 0.6, h * 0.82, w * 0.86, h * 0.7);
-    strokeLine(cr, rgb(palette::kWhite), o * 1.6);
-    shine(cr, w * 0.45, h * 0.22, w * 0.2, h * 0.06, 0.4);
+    for (int end = -1; end <= 1; end += 2)
+        for (int s = 0; s < 2; ++s) {
+            double x = end * w * (0.3 + 0.05 * s);
+            cairo_move_to(cr, x, -h * 0.33);
+            cairo_line_to(cr, x, h * 0.13);
+            strokeLine(cr, rgb(palette::kWhite), o * 1.3);
+        }
+    cairo_move_to(cr, -w * 0.2, h * 0.0);
+    cairo_curve_to(cr, -w * 0.05, -h * 0.06, w * 0.05, -h * 0.06, w * 0.2, h * 0.0);
+    strokeLine(cr, dark(pink, 0.15), o * 0.8);
+    shine(cr, -w * 0.05, -h * 0.24, w * 0.26, h * 0.06, 0.45);
+    cairo_restore(cr);
 }
 
 // Foam: thousands are drawn, so one soft white bubble and its gloss.

@@ -42,9 +42,13 @@ void drawMaskJar(const Art& a, int k) {
     double o = outlineWidth(a), w = a.w, h = a.h;
     Colour c = maskColour(k);
     softShadow(cr, w / 2, h * 0.94, w * 0.42, h * 0.05, 0.25);
-    // An open jar, the mask cream heaped in it, the lid leaning behind.
-    ellipse(cr, w * 0.62, h * 0.3, w * 0.32, h * 0.1);
-    fillSoft(cr, light(c, 0.5), o);
+    // An open jar, the mask cream heaped in it, the lid leaning on its back.
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.66, h * 0.3);
+    cairo_rotate(cr, 0.35);
+    roundedRect(cr, -w * 0.3, -h * 0.12, w * 0.6, h * 0.2, h * 0.06);
+    fillSoft(cr, light(c, 0.45), o);
+    cairo_restore(cr);
     roundedRect(cr, w * 0.1, h * 0.42, w * 0.8, h * 0.52, w * 0.14);
     fillSoft(cr, rgb(0xFFFFFF), o);
     roundedRect(cr, w * 0.1, h * 0.6, w * 0.8, h * 0.16, 2);
