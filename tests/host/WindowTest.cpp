@@ -348,36 +348,45 @@ TEST_F(WindowMode, PlaysTheSoundUntilTheAppPauses) {
         {"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound},
         m_dir + "/host.log");
     ASSERT_NE(m_host, 0);
-    // 44,100 stereo 16-bit sample frames a second; wait for six seconds of them.
-    constexpr uintmax_t kSecond = 44100 * 4;
-    auto until = std::chrono::steady_clock::now() + 90s;
-    auto written = [&] {
-        std::error_code ec;
-        uintmax_t n = fs::file_size(sound, ec);
-        return ec ? 0 : n;
+    // What the disk driver has written so far: the samples at the launch's volume (0.3
+    // of 8000), and the bytes of silence after the last sound.
+    constexpr size_t kSecond = 44100 * 4; // bytes: stereo 16-bit
+    struct Heard {
+        size_t bytes = 0, atVolume = 0, silentTail = 0;
     };
-    while (std::chrono::steady_clock::now() < until && written() < 6 * kSecond)
-        std::this_thread::sleep_for(100ms);
+    auto listen = [&] {
+        std::ifstream in(sound, std::ios::binary);
+        const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Heard h;
+        h.bytes = b.size() & ~size_t(1);
+        size_t lastSound = 0;
+        bool any = false;
+        for (size_t i = 0; i + 1 < b.size(); i += 2) {
+            const int16_t v = int16_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8);
+            h.atVolume += v == 2400 ? 2 : 0;
+            if (v != 0) lastSound = i, any = true;
+        }
+        h.silentTail = any ? h.bytes - lastSound - 2 : h.bytes;
+        return h;
+    };
+    // The two seconds of play may take longer on a slow machine (its gaps are silence):
+    // wait for them to have sounded and for two seconds of pause after them.
+    Heard h;
+    for (auto until = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(200ms)) {
+        h = listen();
+        if (h.atVolume > 3 * kSecond / 2 && h.silentTail > 2 * kSecond) break;
+    }
     kill(m_host, SIGTERM);
     EXPECT_EQ(waitFor(m_host, 30s), 0);
     m_host = 0;
-    std::ifstream in(sound, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GE(bytes.size(), 6 * kSecond) << "the window played no sound; see " << m_dir << "/host.log";
-    std::vector<int16_t> pcm(bytes.size() / 2);
-    for (size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = int16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
-    // The music at the launch's volume for most of the two seconds of play (a frame
-    // slower than real time on a busy machine leaves a gap).
-    size_t atVolume = 0, lastSound = 0;
-    for (size_t i = 0; i < pcm.size(); ++i) {
-        atVolume += pcm[i] == 2400;
-        if (pcm[i] != 0) lastSound = i;
-    }
-    EXPECT_GT(atVolume * 2, 3 * kSecond / 2) << "not 1.5 s of music at 0.3 (2400)";
+    ASSERT_GT(h.bytes, 0u) << "the window played no sound; see " << m_dir << "/host.log";
+    EXPECT_GT(h.atVolume, 3 * kSecond / 2) << "not 1.5 s of the music at 0.3 (2400)";
     // Paused: silence for the rest of the run, whatever was queued having played out,
-    // and closing the window adds nothing.
-    EXPECT_LT(lastSound * 2 + 2 * kSecond, bytes.size()) << "sound went on after the app paused";
+    // and closing the window added nothing.
+    const Heard last = listen();
+    EXPECT_GT(last.silentTail, 2 * kSecond) << "sound went on after the app paused";
+    EXPECT_EQ(last.atVolume, h.atVolume);
 }
 
 } // namespace
