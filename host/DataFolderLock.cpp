@@ -29,6 +29,7 @@ long DataFolderLock::holder(const std::string& dir) {
     // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF" (waiters' lines have "->").
     std::ifstream locks("/proc/locks");
     std::string line;
+    long sameInode = 0;
     while (std::getline(locks, line)) {
         std::istringstream in(line);
         std::string id, kind, mode, access, file;
@@ -38,9 +39,12 @@ long DataFolderLock::holder(const std::string& dir) {
         unsigned maj = 0, min = 0;
         unsigned long ino = 0;
         if (std::sscanf(file.c_str(), "%x:%x:%lu", &maj, &min, &ino) != 3) continue;
-        if (ino == st.st_ino && maj == major(st.st_dev) && min == minor(st.st_dev) && pid > 0) return pid;
+        if (ino != st.st_ino || pid <= 0) continue;
+        if (maj == major(st.st_dev) && min == minor(st.st_dev)) return pid;
+        // Some file systems (btrfs subvolumes) list another device than stat gives.
+        if (!sameInode) sameInode = pid;
     }
-    return 0;
+    return sameInode;
 }
 
 bool DataFolderLock::acquire(const std::string& dir, std::string& error) {
