@@ -12,7 +12,7 @@ namespace {
 
 using namespace face;
 
-constexpr double kHeadX = 381, kHeadY = 650, kHeadHalfWidth = 188, kCrown = 851, kChin = 432;
+constexpr double kHeadX = 381, kHeadY = 650, kHeadHalfWidth = 188, kCrown = 851, kChin = 450;
 constexpr double kEyeY = 704, kEyeX[2] = {268, 500};
 // Eyes in screen units (the layer is stretched 1.1 x 0.85).
 constexpr double kEyeW = 80, kEyeH = 49;
@@ -74,7 +74,7 @@ void drawCharacter(const Art& a) {
         at(cr, p, kEyeX[side] - s * 12 + s * 4, 792,
            [&] { brow(cr, kEyeW * 0.95, 6, dark(hairBrown(), 0.1), Mood::Normal, side == 1); });
     }
-    at(cr, p, kHeadX, 660, [&] { nose(cr, 26, 2.4); });
+    at(cr, p, kHeadX, 668, [&] { nose(cr, 26, 2.4); });
 }
 
 void drawOpenEyes(const Art& a) {

@@ -26,7 +26,7 @@
 //   roots lie on it); eyes at (290, 556) and (479, 556), 66 x 50; brows at y 594;
 //   lips at (385, 413); shoulders at y 262.
 // Spa (phase7_Character 440x620 at (380, 543)):
-//   head round (381, 655), half-width 188, chin at 432, top at 880 (under the head
+//   head round (381, 650), half-width 188, chin at 450, top at 851 (under the head
 //   towel); eyes at (268, 704) and (500, 704), drawn with the open lashes; lips at
 //   (381, 608); brow hairs at y 730..785; shoulders at y 330.
 #include <cairo.h>
