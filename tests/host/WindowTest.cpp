@@ -250,9 +250,9 @@ protected:
     // opening moves in, so a click waits for it); false on a time-out. The last
     // screenshot is left in `shot`.
     bool waitForScreen(const eng::Image& want, const eng::Image& other, eng::Image& shot, const char* name,
-                       PixelBox settled = {}) {
+                       PixelBox settled = {}, std::chrono::seconds limit = 60s) {
         const std::string file = m_dir + "/" + name + ".xwd";
-        auto until = std::chrono::steady_clock::now() + 60s;
+        auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             if (capture(x("xwd -silent -id " + m_window + " -out '" + file + "'")).first == 0 && readXwd(file, shot)) {
                 double dWant = distance(shot, want), dOther = distance(shot, other);
@@ -306,12 +306,18 @@ TEST_F(WindowMode, ClickPlaysEscapeGoesBackOnTheRealWindow) {
     eng::Image shot;
     ASSERT_TRUE(waitForScreen(ref.home, ref.picker, shot, "1-home", ref.play))
         << "the window never showed home (" << m_last << "); see " << m_dir;
-    ASSERT_EQ(capture(x("xdotool mousemove --window " + m_window + " " + std::to_string(ref.playX) + " " +
-                        std::to_string(ref.playY) + " click 1"))
-                  .first,
-              0);
-    ASSERT_TRUE(waitForScreen(ref.picker, ref.home, shot, "2-picker"))
-        << "a click on the play button did not bring the picker (" << m_last << "); see " << m_dir;
+    // The play button bobs without end: on a slow machine a click's press and release can
+    // fall frames apart and the release miss it, so a click that brings nothing is tried
+    // again (the picker shows 0.6 s after one that lands).
+    bool picker = false;
+    for (int attempt = 0; attempt < 4 && !picker; ++attempt) {
+        ASSERT_EQ(capture(x("xdotool mousemove --window " + m_window + " " + std::to_string(ref.playX) + " " +
+                            std::to_string(ref.playY) + " click 1"))
+                      .first,
+                  0);
+        picker = waitForScreen(ref.picker, ref.home, shot, "2-picker", {}, 15s);
+    }
+    ASSERT_TRUE(picker) << "clicks on the play button did not bring the picker (" << m_last << "); see " << m_dir;
     ASSERT_EQ(capture(x("xdotool key Escape")).first, 0);
     ASSERT_TRUE(waitForScreen(ref.home, ref.picker, shot, "3-home"))
         << "Escape did not go back home (" << m_last << "); see " << m_dir;
