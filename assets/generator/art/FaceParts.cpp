@@ -87,7 +87,8 @@ Colour shadowColour(int n) {
 }
 
 Colour irisColour(int n) {
-    static const unsigned c[10] = {0x4A8FD8, 0x4FAE5A, 0x8A5A3A, 0xA8903A, 0x9A6AD8,
+    // The first is her own brown: the dress-up shows choice 1 before any is made.
+    static const unsigned c[10] = {0x8A5A3A, 0x4FAE5A, 0x4A8FD8, 0xA8903A, 0x9A6AD8,
                                    0x7C8EA0, 0x2FA0A8, 0xD88A2A, 0xE070A8, 0x2A4A9A};
     return rgb(c[wrap10(n)]);
 }
@@ -99,7 +100,7 @@ Colour lashColour(int n) {
 }
 
 Colour naturalLips() { return rgb(0xE98A90); }
-Colour naturalIris() { return rgb(0x7A5036); }
+Colour naturalIris() { return irisColour(1); }
 Colour hairBrown() { return rgb(0x8A5530); }
 
 LashStyle lashStyle(int n) {

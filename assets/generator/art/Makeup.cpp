@@ -270,7 +270,7 @@ void drawCategory(const Art& a) {
         hairTools(cr, a.w, a.h, line);
         break;
     case 2:
-        eyeIcon(cr, a.w / 2, a.h / 2, a.w * 0.7, irisColour(1), naturalLashes(), rgb(0x3A2228));
+        eyeIcon(cr, a.w / 2, a.h / 2, a.w * 0.7, irisColour(3), naturalLashes(), rgb(0x3A2228));
         break;
     case 3:
         cairo_save(cr);
