@@ -280,21 +280,21 @@ void rosettes(cairo_t* cr, Colour c, Colour dot, bool leaves) {
 // Things scattered on the bottom tier's front: hearts, stars or sprinkles.
 void scatter(cairo_t* cr, int kind) {
     for (int i = 0; i < 16; ++i) {
-        double ang = M_PI * (0.22 + 0.56 * (i + hash01(81 + kind, i) * 0.8) / 16.0);
+        double ang = M_PI * (0.25 + 0.5 * (i + hash01(81 + kind, i) * 0.8) / 16.0);
         double x = rimX(kBottom, ang);
         double y = rimY(kBottom.top, kBottom, ang) + 14 + 34 * hash01(84 + kind, i);
         Colour c = variantColour(i + kind * 3, 0.7, 0.64);
         if (kind == 0) {
-            heart(cr, x, y, 11);
+            heart(cr, x, y, 15);
             fillSoft(cr, i % 2 ? rgb(0xE0455A) : rgb(0xF58FB7), 1.2);
         } else if (kind == 1) {
-            star(cr, x, y, 7, 3.2, 5, -90 + i * 11);
+            star(cr, x, y, 9.5, 4.2, 5, -90 + i * 11);
             fillSoft(cr, i % 3 ? rgb(palette::kGold) : rgb(palette::kWhite), 1.2);
         } else {
             double turn = hash01(87, i) * M_PI;
-            cairo_move_to(cr, x - 4 * std::cos(turn), y - 4 * std::sin(turn));
-            cairo_line_to(cr, x + 4 * std::cos(turn), y + 4 * std::sin(turn));
-            strokeLine(cr, c, 3.2);
+            cairo_move_to(cr, x - 5 * std::cos(turn), y - 5 * std::sin(turn));
+            cairo_line_to(cr, x + 5 * std::cos(turn), y + 5 * std::sin(turn));
+            strokeLine(cr, c, 4.2);
         }
     }
 }
@@ -621,6 +621,9 @@ void thumbCard(const Art& a) { card(a, rgb(0xFFFCF6), 2, a.side() * 0.16); }
 // The cake (design region around it) fitted into a thumbnail's card.
 void cakeThumb(const Art& a, double dx0, double dx1, double dy0, double dy1) {
     cairo_save(a.cr);
+    // A close view stays inside the card.
+    roundedRect(a.cr, a.w * 0.05, a.h * 0.05, a.w * 0.9, a.h * 0.86, a.side() * 0.12);
+    cairo_clip(a.cr);
     fitDesign(a.cr, dx0, dy0, dx1 - dx0, dy1 - dy0, a.w * 0.07, a.h * 0.08, a.w * 0.86, a.h * 0.84);
 }
 
@@ -631,17 +634,27 @@ void drawCakeChoice(const Art& a) {
     cakeBody(a.cr, a.num());
     cairo_restore(a.cr);
 }
-// A choice of garland or icing: the plain vanilla cake wearing it.
-void decoratedChoice(const Art& a, void (*decorate)(cairo_t*, int)) {
+// A choice of garland or icing on a cake it shows up on (the pale pearls on the
+// chocolate cake, the icings on the vanilla one), seen closer where it is small.
+void decoratedChoice(const Art& a, void (*decorate)(cairo_t*, int), int cake, double dx0, double dx1, double dy0,
+                     double dy1) {
     thumbCard(a);
-    cakeThumb(a, 244, 556, 452, 672);
-    cakeBody(a.cr, 3);
+    cakeThumb(a, dx0, dx1, dy0, dy1);
+    cakeBody(a.cr, cake);
     decorate(a.cr, a.num());
     cairo_restore(a.cr);
 }
-void drawGarlandChoice(const Art& a) { decoratedChoice(a, garland); }
-void drawLowerChoice(const Art& a) { decoratedChoice(a, lowerIcing); }
-void drawUpperChoice(const Art& a) { decoratedChoice(a, upperIcing); }
+void drawGarlandChoice(const Art& a) { decoratedChoice(a, garland, 2, 244, 556, 452, 672); }
+void drawLowerChoice(const Art& a) { decoratedChoice(a, lowerIcing, 3, 244, 556, 452, 672); }
+void drawUpperChoice(const Art& a) {
+    const int k = a.num();
+    if (k <= 3)
+        decoratedChoice(a, upperIcing, 3, 244, 556, 452, 672);
+    else if (k <= 7) // rosettes round the top tier
+        decoratedChoice(a, upperIcing, 3, 290, 510, 452, 590);
+    else // things scattered on the lower tier
+        decoratedChoice(a, upperIcing, 3, 260, 540, 540, 672);
+}
 void drawPlateChoice(const Art& a) {
     thumbCard(a);
     cairo_save(a.cr);
