@@ -434,11 +434,11 @@ void hand(cairo_t* cr, double cx, double cy, double s, double o, bool pointing) 
 
 void drawHintHand(const Art& a) {
     cairo_t* cr = a.cr;
-    double o = outlineWidth(a), s = a.h * 0.78;
-    hand(cr, a.w * 0.5, a.h * 0.68, s, o, true);
+    double o = outlineWidth(a), s = a.h * 0.68;
+    hand(cr, a.w * 0.58, a.h * 0.66, s, o, true);
     roundedRect(cr, a.w * 0.22, a.h * 0.86, a.w * 0.56, a.h * 0.12, a.h * 0.04);
     fillSoft(cr, rgb(0x8FD3F4), o);
-    shine(cr, a.w * 0.48, a.h * 0.16, a.w * 0.04, a.h * 0.04, 0.6);
+    shine(cr, a.w * 0.58 - s * 0.13, a.h * 0.66 - s * 0.5, a.w * 0.03, a.h * 0.04, 0.6);
 }
 
 void drawShampooHand(const Art& a) {
