@@ -15,20 +15,20 @@
 //   x 364 -/+ 26, 42 wide at the hip, 22 at the ankle); feet at y 222..246 (the
 //   shoes' box 200x70 at (375, 238)); arms from the shoulders (364 -/+ 54, 736)
 //   down to the hands at (364 -/+ 92, 562).
-//   She wears a plain cream vest and shorts under whatever the game lays over her.
+//   She wears a plain vest and shorts under whatever the game lays over her.
 // Makeup (Makeup_Character 420x760 at (388, 520), eyes cut out of it):
 //   head round (388, 665), half-width 176, from the chin at 432 up to 898; eyes at
-//   (273, 684) and (500, 684), 64 x 59 each; lips at (385, 504); cheeks at
-//   (276, 544) and (496, 544); ears at x 388 -/+ 184, lobes at y 588; neck
-//   x 388 -/+ 52 down to the shoulders at y 330, shoulders reach the picture's sides.
+//   (273, 684) and (500, 684), 69 x 58 each; lips at (385, 504); cheeks at
+//   (276, 544) and (496, 544); ears at x 388 -/+ 178, lobes at y 586; neck
+//   x 388 -/+ 50 down to the shoulders at y 350, which reach the picture's sides.
 // Salon (Character_Body 380x800 at (384, 405), no layer stretch, eyes cut out):
-//   head round (384, 585), half-width 170, chin at 352, top at 806 (the strands'
-//   roots lie on it); eyes at (290, 556) and (479, 556), 66 x 50; brows at y 594;
-//   lips at (385, 413); shoulders at y 262.
+//   head round (384, 585), half-width 170, chin at 352, top at 802 (the strands'
+//   roots lie on it); eyes at (290, 556) and (479, 556), 66 x 44; brows at y 592;
+//   lips at (385, 413); a cape from the collar at y 300.
 // Spa (phase7_Character 440x620 at (380, 543)):
 //   head round (381, 650), half-width 188, chin at 450, top at 851 (under the head
 //   towel); eyes at (268, 704) and (500, 704), drawn with the open lashes; lips at
-//   (381, 608); brow hairs at y 730..785; shoulders at y 330.
+//   (381, 608); brow hairs at y 730..785; shoulders at y 350.
 #include <cairo.h>
 
 #include <functional>
