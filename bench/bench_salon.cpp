@@ -2,7 +2,8 @@
 // move 14 units from the last, so each one acts), its per-move cost, the cost of a
 // frame during a stroke with all 282 strands and full bubble and drop batches, and
 // the cost of drawing the salon as a player sees it, beside the same strands drawn
-// straight through pixman. A 60 fps frame is 16.7 ms.
+// straight through pixman. A 60 fps frame is 16.7 ms. The drawing cases take the
+// renderer's worker count as their argument `workers`.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -144,10 +145,11 @@ void BM_SalonFrame(benchmark::State& state) {
 }
 
 // The salon as a player sees it, to draw: a fresh head; a styled one (blown about,
-// curled and dyed, dry); one mid-shampoo (the finger still down, foam pulsing). Every
-// iteration runs one frame step first (untimed), so what a frame redraws after its
-// logic is what is measured.
-enum class Look { Fresh, Styled, Shampoo };
+// curled and dyed, dry); one mid-shampoo (the finger still down, foam pulsing); one
+// mid-stroke with the blower (every strand turns towards the dryer each move, and
+// flutters). Every iteration runs one frame step first (untimed), so what a frame
+// redraws after its logic is what is measured.
+enum class Look { Fresh, Styled, Shampoo, Blower };
 
 void prepare(Salon& s, Look look) {
     s.open();
@@ -174,6 +176,10 @@ void prepare(Salon& s, Look look) {
         // Half a wash, the finger still on the head.
         stroke(kTools[0], 0, path.size() / 2, false);
         break;
+    case Look::Blower:
+        // A few rows of the stroke, the finger still down; drawFrames goes on with it.
+        stroke(kTools[4], 0, 60, false);
+        return;
     }
     s.session->wait(1.0f);
 }
@@ -186,29 +192,40 @@ const char* lookName(Look look) {
         return "Styled";
     case Look::Shampoo:
         return "Shampoo";
+    case Look::Blower:
+        return "Blower";
     }
     return "";
 }
 
-// Timed: drawing the running salon, one untimed frame step before each draw.
-void drawFrames(benchmark::State& state, Salon& s) {
+// Timed: drawing the running salon on `workers` workers, one untimed frame step
+// before each draw; with `stroke`, the finger moves on along the head's path first.
+void drawFrames(benchmark::State& state, Salon& s, int workers, bool stroke = false) {
+    eng::Renderer::setWorkerCount(workers);
     eng::Image frame;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     state.counters["bubbles"] = double(s.layer->bubbleBatch->getChildrenCount());
+    const std::vector<eng::Vec2> path = headPath();
+    size_t at = 60;
     for (auto _ : state) {
         state.PauseTiming();
+        if (stroke) {
+            s.move(path[at]);
+            at = at + 1 < path.size() ? at + 1 : 0;
+        }
         s.session->tick();
         state.ResumeTiming();
         eng::Renderer::renderFrame(scene, frame, 768, 1024);
         benchmark::DoNotOptimize(frame.pixels().data());
     }
     s.session.reset();
+    eng::Renderer::setWorkerCount(1);
 }
 
 void BM_SalonRender(benchmark::State& state, Look look) {
     Salon s;
     prepare(s, look);
-    drawFrames(state, s);
+    drawFrames(state, s, int(state.range(0)), look == Look::Blower);
 }
 
 // The same strands as the salon frame, each composited straight through pixman in one
@@ -239,8 +256,8 @@ void BM_SalonStrandsDirect(benchmark::State& state, Look look) {
         const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
         Prepared p;
         p.pixels.assign(size_t(tw) * size_t(th) * 4, 0);
-        p.src = pixman_image_create_bits(eng::render::kPixelFormat, tw, th, reinterpret_cast<uint32_t*>(p.pixels.data()),
-                                         tw * 4);
+        p.src = pixman_image_create_bits(eng::render::kPixelFormat, tw, th,
+                                         reinterpret_cast<uint32_t*>(p.pixels.data()), tw * 4);
         pixman_image_t* plain = pixman_image_create_bits(
             eng::render::kPixelFormat, tw, th,
             reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(tex->premultipliedPixels().data())), tw * 4);
@@ -256,8 +273,8 @@ void BM_SalonStrandsDirect(benchmark::State& state, Look look) {
         toLocal.a = st->getContentSize().width / float(tw);
         toLocal.ty = st->getContentSize().height;
         eng::AffineTransform m = w2p.concat(st->nodeToWorldTransform()).concat(toLocal);
-        eng::Vec2 q[4] = {m.apply(eng::Vec2(0, 0)), m.apply(eng::Vec2(float(tw), 0)),
-                          m.apply(eng::Vec2(0, float(th))), m.apply(eng::Vec2(float(tw), float(th)))};
+        eng::Vec2 q[4] = {m.apply(eng::Vec2(0, 0)), m.apply(eng::Vec2(float(tw), 0)), m.apply(eng::Vec2(0, float(th))),
+                          m.apply(eng::Vec2(float(tw), float(th)))};
         float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
         for (const eng::Vec2& v : q) {
             x0 = std::min(x0, v.x);
@@ -302,7 +319,7 @@ void BM_SalonStrandsDirect(benchmark::State& state, Look look) {
     s.session.reset();
 }
 
-// A long wash: shampoo strokes over the head until the foam holds `range(0)` bubbles
+// A long wash: shampoo strokes over the head until the foam holds `bubbles` bubbles
 // (a few minutes of scrubbing; each keeps pulsing), then the finger lifts. Timed: one
 // frame's logic (BM_SalonFoamTick) or one frame's drawing (BM_SalonFoamRender).
 void foamUp(Salon& s, size_t bubbles) {
@@ -332,14 +349,18 @@ void BM_SalonFoamTick(benchmark::State& state) {
 void BM_SalonFoamRender(benchmark::State& state) {
     Salon s;
     foamUp(s, size_t(state.range(0)));
-    drawFrames(state, s);
+    drawFrames(state, s, int(state.range(1)));
 }
 
 void registerLooks() {
-    for (Look look : {Look::Fresh, Look::Styled, Look::Shampoo}) {
+    for (Look look : {Look::Fresh, Look::Styled, Look::Shampoo, Look::Blower}) {
         benchmark::RegisterBenchmark((std::string("BM_SalonRender/") + lookName(look)).c_str(),
                                      [look](benchmark::State& st) { BM_SalonRender(st, look); })
+            ->ArgName("workers")
+            ->Arg(1)
+            ->Arg(4)
             ->Unit(benchmark::kMillisecond);
+        if (look == Look::Blower) continue;
         benchmark::RegisterBenchmark((std::string("BM_SalonStrandsDirect/") + lookName(look)).c_str(),
                                      [look](benchmark::State& st) { BM_SalonStrandsDirect(st, look); })
             ->Unit(benchmark::kMillisecond);
@@ -351,7 +372,11 @@ void registerLooks() {
 BENCHMARK(BM_SalonStroke)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalonFrame)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SalonFoamTick)->Arg(8000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SalonFoamRender)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalonFoamRender)
+    ->ArgNames({"bubbles", "workers"})
+    ->Args({8000, 1})
+    ->Args({8000, 4})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerLooks();

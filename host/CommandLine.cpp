@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 #include "ErrorText.h"
@@ -11,6 +13,7 @@
 #include "core/GameApp.h"
 #include "core/Languages.h"
 #include "engine/FileUtils.h"
+#include "engine/Renderer.h"
 
 #ifndef GAME_DEFAULT_ASSET_DIR
 #define GAME_DEFAULT_ASSET_DIR "assets"
@@ -121,6 +124,10 @@ CLI::Validator wholeNumber() {
 
 } // namespace
 
+int defaultRenderWorkers() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kDefaultRenderWorkersCap)));
+}
+
 std::string scriptDisplayName(const std::string& scriptFile) { return scriptFile == "-" ? "<stdin>" : scriptFile; }
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -192,6 +199,21 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             [trackerRule](std::string& v) { return isSafeTrackerId(v) ? std::string() : "expects " + trackerRule; },
             ""));
     app.add_flag("--echo-log", c.session.echoLog, "Also print the game's log lines to standard error");
+    c.session.renderWorkers = defaultRenderWorkers();
+    app.add_option("--render-workers", c.session.renderWorkers,
+                   "The threads that draw each frame, 1 to " + std::to_string(eng::Renderer::kMaxWorkers) +
+                       "; the pictures are the same for any number (default: the machine's cores, at most " +
+                       std::to_string(kDefaultRenderWorkersCap) + ")")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                unsigned long long n = 0;
+                return parseUnsigned(v, n) && n >= 1 && n <= unsigned(eng::Renderer::kMaxWorkers)
+                           ? std::string()
+                           : "expects a whole number from 1 to " + std::to_string(eng::Renderer::kMaxWorkers) +
+                                 ", got " + v;
+            },
+            ""));
     auto* monkey =
         app.add_option("--monkey", c.monkeyEvents, "Play N random events (seeded by --seed), checking invariants")
             ->type_name("N")

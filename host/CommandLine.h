@@ -13,6 +13,11 @@ constexpr int kExitDone = 0;
 constexpr int kExitMonkeyFailed = 1;
 constexpr int kExitUsage = 2;
 
+// The default of --render-workers: the machine's cores, at most this many (the phones
+// the game is for have four to eight; beyond four a frame gains little).
+constexpr int kDefaultRenderWorkersCap = 4;
+int defaultRenderWorkers();
+
 struct CommandLine {
     SessionOptions session;
     std::string scriptFile; // "" none, "-" standard input

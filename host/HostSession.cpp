@@ -72,6 +72,7 @@ HostSession::HostSession(const SessionOptions& opt) : m_opt(opt) {
     eng::Log::instance().setEcho(m_opt.echoLog);
     eng::FileUtils::getInstance()->setSearchPaths({m_opt.assetDir});
     eng::FileUtils::getInstance()->setWritablePath(m_dataDir);
+    if (m_opt.renderWorkers > 0) eng::Renderer::setWorkerCount(m_opt.renderWorkers);
     eng::UserDefault::getInstance()->purge();
     eng::Random::instance().clearQueue();
     eng::Random::instance().seed(m_opt.seed);

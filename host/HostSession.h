@@ -33,6 +33,9 @@ struct SessionOptions {
     // How many recent audio calls, Java calls and message boxes the session keeps for
     // the dump; older ones are dropped and counted, so a long run stays bounded.
     size_t recordLimit = 20000;
+    // How many threads draw each frame (see eng::Renderer::setWorkerCount); 0 leaves
+    // the renderer's setting as it is.
+    int renderWorkers = 0;
 };
 
 class HostSession {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "DrawList.h"
+#include "RenderWorkers.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
@@ -42,12 +44,12 @@ bool pixelBox(const AffineTransform& m, float w, float h, const pixman_box32_t& 
     return out.x2 > out.x1 && out.y2 > out.y1;
 }
 
-// Sets on `img` the transform that maps box-local destination pixels (the composite
-// starts at the box's corner) back to source pixels; picks nearest sampling when the
+// The transform that maps box-local destination pixels (the composite starts at the
+// box's corner) back to source pixels, set on `layer`; nearest sampling when the
 // mapping is a whole-pixel shift, where bilinear would give the same pixels slower.
 // With `padEdges` the picture's edge pixels extend beyond it, as GL's clamp-to-edge
 // sampling does; only right for axis-aligned draws, whose box is the quad itself.
-bool setInverse(pixman_image_t* img, const AffineTransform& srcToPixels, const pixman_box32_t& box, bool padEdges) {
+bool inverseFor(const AffineTransform& srcToPixels, const pixman_box32_t& box, bool padEdges, Layer& layer) {
     AffineTransform inv;
     if (!srcToPixels.invert(inv)) return false;
     AffineTransform shift;
@@ -65,14 +67,33 @@ bool setInverse(pixman_image_t* img, const AffineTransform& srcToPixels, const p
     ft.m[2][0] = 0;
     ft.m[2][1] = 0;
     ft.m[2][2] = 1;
-    pixman_transform t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
-    pixman_image_set_transform(img, &t);
+    if (!pixman_transform_from_pixman_f_transform(&layer.transform, &ft)) return false;
+    layer.transformed = true;
     bool shiftOnly =
         m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
-    pixman_image_set_filter(img, shiftOnly ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(img, padEdges ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    layer.filter = shiftOnly ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR;
+    layer.repeat = padEdges ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE;
     return true;
+}
+
+// The pixels of a pixman bits image, as a layer that draws them untransformed.
+Layer layerOf(pixman_image_t* img) {
+    Layer l;
+    l.kind = Layer::Kind::Bits;
+    l.format = pixman_image_get_format(img);
+    l.bits = pixman_image_get_data(img);
+    l.w = pixman_image_get_width(img);
+    l.h = pixman_image_get_height(img);
+    l.stride = pixman_image_get_stride(img);
+    return l;
+}
+
+Layer solidLayer(const pixman_color_t& c, bool componentAlpha = false) {
+    Layer l;
+    l.kind = Layer::Kind::Solid;
+    l.colour = c;
+    l.componentAlpha = componentAlpha;
+    return l;
 }
 
 // Sutherland-Hodgman clip of a convex polygon against a box.
@@ -133,7 +154,8 @@ std::vector<pixman_triangle_t> trianglesFor(const std::vector<Vec2>& fan, const 
 struct TintedCopy {
     uint32_t key = 0;
     uint64_t lastUse = 0;
-    std::vector<uint8_t> pixels;
+    // Shared with the draws recorded from it, which may outlive the copy's place here.
+    std::shared_ptr<std::vector<uint8_t>> pixels;
     pixman_image_t* image = nullptr;
 };
 
@@ -197,43 +219,10 @@ void tintInto(pixman_image_t* src, int w, int h, const Tint& tint, Mirror mirror
     if (mask) pixman_image_unref(mask);
 }
 
-// Scratch for tinted pictures that are not cached (render textures, particles of
-// ever-changing colour); reused from draw to draw.
-std::vector<uint8_t>& scratchPixels() {
-    static std::vector<uint8_t> s;
-    return s;
-}
-
 // Operators for which a transparent source pixel leaves the destination as it is, so
 // skipping pixels the picture cannot reach changes nothing.
 bool leavesDestOutsideSource(pixman_op_t op) {
     return op == PIXMAN_OP_OVER || op == PIXMAN_OP_ADD || op == PIXMAN_OP_OUT_REVERSE;
-}
-
-// The x range (pixel edges) the convex polygon `q` covers within rows [y0, y1]; false
-// when it misses the band.
-bool spanInBand(const Vec2 (&q)[4], float y0, float y1, float& xMin, float& xMax) {
-    xMin = 1e30f;
-    xMax = -1e30f;
-    auto take = [&](float x) {
-        xMin = std::min(xMin, x);
-        xMax = std::max(xMax, x);
-    };
-    for (int i = 0; i < 4; ++i) {
-        const Vec2& a = q[i];
-        const Vec2& b = q[(i + 1) % 4];
-        float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-        if (hi < y0 || lo > y1) continue;
-        if (hi - lo < 1e-6f) {
-            take(a.x);
-            take(b.x);
-            continue;
-        }
-        auto xAt = [&](float y) { return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
-        take(xAt(std::clamp(y0, lo, hi)));
-        take(xAt(std::clamp(y1, lo, hi)));
-    }
-    return xMin <= xMax;
 }
 
 // A turned picture covers a fraction of its bounding box (a thin strand at 45 degrees,
@@ -259,108 +248,73 @@ void forEachCoveredBand(const AffineTransform& srcToPixels, float w, float h, co
     }
 }
 
-void compositeCovered(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, Surface& dst,
-                      const AffineTransform& srcToPixels, float w, float h, const pixman_box32_t& box) {
-    forEachCoveredBand(srcToPixels, w, h, box, [&](int32_t x, int32_t y, int32_t bw, int32_t bh) {
-        pixman_image_composite32(op, source, mask, dst.image(), x - box.x1, y - box.y1, 0, 0, x, y, bw, bh);
-    });
-}
-
-// A node's turned picture as pixman sampled it in its last draw, in the bands of rows
-// the picture covers: what the mapping, the picture and its tint give, before opacity
-// and blending. Sampling is the costly part of a turned draw (pixman's general bilinear
-// path); compositing the samples takes its unscaled fast paths.
-struct SampledPicture {
-    // What the samples depend on.
-    uint64_t texture = 0;
-    uint32_t tint = 0;
-    float m[6] = {};
-    int surfaceW = 0, surfaceH = 0;
-    // Samples are taken on the second draw in a row with the same key, so a picture
-    // that turns every frame never pays for them.
-    bool sampled = false;
-    bool tooLarge = false;
-    struct Band {
-        int32_t x, y, w, h;
-        pixman_image_t* image;
-    };
-    std::vector<uint32_t> pixels;
-    std::vector<Band> bands;
-    SampledPicture() = default;
-    SampledPicture(const SampledPicture&) = delete;
-    SampledPicture& operator=(const SampledPicture&) = delete;
-    ~SampledPicture() {
-        for (Band& b : bands)
-            pixman_image_unref(b.image);
-    }
-    bool matches(uint64_t tex, uint32_t tintKey, const AffineTransform& t, int sw, int sh) const {
-        return texture == tex && tint == tintKey && m[0] == t.a && m[1] == t.b && m[2] == t.c && m[3] == t.d &&
-               m[4] == t.tx && m[5] == t.ty && surfaceW == sw && surfaceH == sh;
-    }
-};
-
 // Above this many pixels a picture is drawn straight (a turned full-screen picture
 // would hold megabytes for little gain).
 constexpr size_t kMaxSampledPixels = size_t(1) << 20;
 
-// Takes the samples: the same bands and the same mapping, anchored at the same box
-// corner, as a straight composite over the whole surface would use.
-bool takeSamples(SampledPicture& sp, pixman_image_t* source, float w, float h, const AffineTransform& toPixels) {
+// Plans the samples: the same bands and the same mapping, anchored at the same box
+// corner, as a straight composite over the whole surface would use. The workers take
+// them when they replay the draw.
+bool planSamples(SampledPicture& sp, const Layer& source, float w, float h, const AffineTransform& toPixels) {
     pixman_box32_t box;
     const pixman_box32_t whole{0, 0, sp.surfaceW, sp.surfaceH};
     if (!pixelBox(toPixels, w, h, whole, false, box)) return false;
     size_t total = 0;
-    forEachCoveredBand(toPixels, w, h, box, [&](int32_t, int32_t, int32_t bw, int32_t bh) {
-        total += size_t(bw) * size_t(bh);
-    });
+    forEachCoveredBand(toPixels, w, h, box,
+                       [&](int32_t, int32_t, int32_t bw, int32_t bh) { total += size_t(bw) * size_t(bh); });
     if (total > kMaxSampledPixels) {
         sp.tooLarge = true;
         return false;
     }
-    if (!setInverse(source, toPixels, box, false)) return false;
+    Layer mapped = source;
+    if (!inverseFor(toPixels, box, false, mapped)) return false;
+    sp.transform = mapped.transform;
+    sp.anchorX = box.x1;
+    sp.anchorY = box.y1;
     sp.pixels.assign(total, 0);
     size_t at = 0;
     forEachCoveredBand(toPixels, w, h, box, [&](int32_t x, int32_t y, int32_t bw, int32_t bh) {
-        pixman_image_t* img = pixman_image_create_bits(kPixelFormat, bw, bh, sp.pixels.data() + at, bw * 4);
-        if (!img) return;
+        sp.bands.push_back(SampledPicture::Band{x, y, bw, bh, at});
         at += size_t(bw) * size_t(bh);
-        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, img, x - box.x1, y - box.y1, 0, 0, 0, 0, bw, bh);
-        sp.bands.push_back(SampledPicture::Band{x, y, bw, bh, img});
     });
     sp.sampled = true;
     return true;
 }
 
-// Draws from the samples in `slot`, taking them when the key held there repeats; false
-// when the picture must be drawn straight.
-bool compositeSampled(std::shared_ptr<void>& slot, uint64_t texture, uint32_t tintKey, pixman_op_t op,
-                      pixman_image_t* source, pixman_image_t* mask, Surface& dst, const AffineTransform& toPixels,
-                      float w, float h) {
-    auto* sp = static_cast<SampledPicture*>(slot.get());
+// The kept samples in `slot` to draw from, planning them when the key held there
+// repeats (`fresh` then says the workers take them first); null when the picture must
+// be drawn straight.
+std::shared_ptr<SampledPicture> samplesFor(std::shared_ptr<void>& slot, uint64_t texture, uint32_t tintKey,
+                                           const Layer& source, const Surface& dst, const AffineTransform& toPixels,
+                                           float w, float h, bool& fresh) {
+    fresh = false;
+    auto sp = std::static_pointer_cast<SampledPicture>(slot);
     if (!sp || !sp->matches(texture, tintKey, toPixels, dst.width(), dst.height())) {
-        auto fresh = std::make_shared<SampledPicture>();
-        fresh->texture = texture;
-        fresh->tint = tintKey;
-        fresh->m[0] = toPixels.a;
-        fresh->m[1] = toPixels.b;
-        fresh->m[2] = toPixels.c;
-        fresh->m[3] = toPixels.d;
-        fresh->m[4] = toPixels.tx;
-        fresh->m[5] = toPixels.ty;
-        fresh->surfaceW = dst.width();
-        fresh->surfaceH = dst.height();
-        slot = fresh;
-        return false;
+        auto next = std::make_shared<SampledPicture>();
+        next->texture = texture;
+        next->tint = tintKey;
+        next->m[0] = toPixels.a;
+        next->m[1] = toPixels.b;
+        next->m[2] = toPixels.c;
+        next->m[3] = toPixels.d;
+        next->m[4] = toPixels.tx;
+        next->m[5] = toPixels.ty;
+        next->surfaceW = dst.width();
+        next->surfaceH = dst.height();
+        slot = next;
+        return nullptr;
     }
-    if (sp->tooLarge) return false;
-    if (!sp->sampled && !takeSamples(*sp, source, w, h, toPixels)) return false;
-    const pixman_box32_t& clip = dst.clip();
-    for (const SampledPicture::Band& b : sp->bands) {
-        if (b.y + b.h <= clip.y1 || b.y >= clip.y2 || b.x + b.w <= clip.x1 || b.x >= clip.x2) continue;
-        pixman_image_composite32(op, b.image, mask, dst.image(), 0, 0, 0, 0, b.x, b.y, b.w, b.h);
+    if (sp->tooLarge) return nullptr;
+    if (!sp->sampled) {
+        if (!planSamples(*sp, source, w, h, toPixels)) return nullptr;
+        fresh = true;
     }
-    return true;
+    return sp;
 }
+
+// Rough work of a step in pixels drawn, weighed by what each costs, to share the rows.
+float areaOf(const pixman_box32_t& b) { return float(b.x2 - b.x1) * float(b.y2 - b.y1); }
+constexpr float kStepCost = 200;
 
 } // namespace
 
@@ -370,26 +324,20 @@ pixman_color_t pixmanColour(float r, float g, float b, float a) {
     return pixman_color_t{c(b), c(g), c(r), c(a)};
 }
 
-Surface::Surface(uint8_t* pixels, int w, int h) : m_w(w), m_h(h) {
-    m_image = pixman_image_create_bits(kPixelFormat, w, h, reinterpret_cast<uint32_t*>(pixels), w * 4);
+Surface::Surface(uint8_t* pixels, int w, int h)
+    : m_pixels(reinterpret_cast<uint32_t*>(pixels)), m_w(w), m_h(h), m_list(std::make_unique<DrawList>()) {
     setClip(pixman_box32_t{0, 0, w, h});
 }
 
-Surface::~Surface() {
-    if (m_image) pixman_image_unref(m_image);
-}
+Surface::~Surface() { flush(); }
+
+void Surface::flush() { m_list->replay(m_pixels, m_w, m_h, workerCount()); }
 
 void Surface::setClip(const pixman_box32_t& box) {
     m_clip.x1 = std::clamp(box.x1, 0, m_w);
     m_clip.y1 = std::clamp(box.y1, 0, m_h);
     m_clip.x2 = std::clamp(box.x2, m_clip.x1, m_w);
     m_clip.y2 = std::clamp(box.y2, m_clip.y1, m_h);
-    if (!m_image) return;
-    pixman_region32_t region;
-    pixman_region32_init_rect(&region, m_clip.x1, m_clip.y1, unsigned(m_clip.x2 - m_clip.x1),
-                              unsigned(m_clip.y2 - m_clip.y1));
-    pixman_image_set_clip_region32(m_image, &region);
-    pixman_region32_fini(&region);
 }
 
 pixman_op_t pixmanOperatorFor(const BlendFunc& f) {
@@ -452,7 +400,8 @@ pixman_image_t* textureImage(Texture2D* tex) {
 
 // A tinted and/or mirrored copy of a texture, kept on the texture for the tints in use;
 // the least recently used one goes when the texture's budget is full.
-static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint, Mirror mirror) {
+static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint, Mirror mirror,
+                                          std::shared_ptr<const void>& keep) {
     pixman_image_t* plain = textureImage(tex);
     if (!plain) return nullptr;
     auto* data = static_cast<TextureData*>(tex->rendererData.get());
@@ -464,6 +413,7 @@ static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint, Mirr
     for (TintedCopy& c : data->tinted) {
         if (c.key == key) {
             c.lastUse = useCount;
+            keep = c.pixels;
             return c.image;
         }
     }
@@ -478,17 +428,19 @@ static pixman_image_t* tintedTextureImage(Texture2D* tex, const Tint& tint, Mirr
     TintedCopy copy;
     copy.key = key;
     copy.lastUse = useCount;
-    copy.pixels.assign(bytes, 0);
+    copy.pixels = std::make_shared<std::vector<uint8_t>>(bytes, 0);
     copy.image = pixman_image_create_bits(kPixelFormat, data->w, data->h,
-                                          reinterpret_cast<uint32_t*>(copy.pixels.data()), data->w * 4);
+                                          reinterpret_cast<uint32_t*>(copy.pixels->data()), data->w * 4);
+    if (!copy.image) return nullptr;
     tintInto(plain, data->w, data->h, tint, mirror, copy.image);
+    keep = copy.pixels;
     data->tinted.push_back(std::move(copy));
     return data->tinted.back().image;
 }
 
 void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const AffineTransform& srcToPixels,
-               const Tint& tint, const BlendFunc& blend) {
-    drawPicture(dst, nullptr, src, srcW, srcH, srcToPixels, tint, blend, nullptr);
+               const Tint& tint, const BlendFunc& blend, std::shared_ptr<const void> keep) {
+    drawPicture(dst, nullptr, src, srcW, srcH, srcToPixels, tint, blend, nullptr, nullptr, std::move(keep));
 }
 
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
@@ -499,7 +451,7 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
 
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
                  const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
-                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot) {
+                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot, std::shared_ptr<const void> keep) {
     if (!src || srcW <= 0 || srcH <= 0 || tint.opacity == 0 || !finite(srcToPixels)) return;
     pixman_op_t op = pixmanOperatorFor(blend);
     if (op == PIXMAN_OP_DST) return;
@@ -538,38 +490,58 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         toPixels = srcToPixels.concat(unmirror);
     }
     const Tint copyTint = tinted && !componentTint ? tint : Tint{};
+    const bool ownPicture = tex && src == textureImage(tex);
+    Step step;
+    step.op = op;
+    step.box = box;
+    step.anchorX = box.x1;
+    step.anchorY = box.y1;
+    step.keep = std::move(keep);
     pixman_image_t* source = src;
-    pixman_image_t* scratchImage = nullptr;
     if (!copyTint.isWhite() || mirror.any()) {
-        if (tex && src == textureImage(tex)) {
-            source = tintedTextureImage(tex, copyTint, mirror);
+        if (ownPicture) {
+            source = tintedTextureImage(tex, copyTint, mirror, step.keep);
+            if (!source) return;
         } else {
-            std::vector<uint8_t>& buf = scratchPixels();
-            buf.assign(size_t(srcW) * size_t(srcH) * 4, 0);
-            scratchImage =
-                pixman_image_create_bits(kPixelFormat, srcW, srcH, reinterpret_cast<uint32_t*>(buf.data()), srcW * 4);
-            tintInto(src, srcW, srcH, copyTint, mirror, scratchImage);
-            source = scratchImage;
+            // A copy for this draw alone (render textures, pictures of no texture).
+            auto pixels = std::make_shared<std::vector<uint8_t>>(size_t(srcW) * size_t(srcH) * 4, 0);
+            pixman_image_t* copy = pixman_image_create_bits(kPixelFormat, srcW, srcH,
+                                                            reinterpret_cast<uint32_t*>(pixels->data()), srcW * 4);
+            if (!copy) return;
+            tintInto(src, srcW, srcH, copyTint, mirror, copy);
+            pixman_image_unref(copy);
+            step.src = Layer{};
+            step.src.kind = Layer::Kind::Bits;
+            step.src.bits = pixels->data();
+            step.src.w = srcW;
+            step.src.h = srcH;
+            step.src.stride = srcW * 4;
+            step.keep2 = std::move(pixels);
+            source = nullptr;
         }
-        if (!source) return;
     }
-    if (!setInverse(source, toPixels, box, axisAligned)) {
-        if (scratchImage) pixman_image_unref(scratchImage);
-        return;
+    if (source) step.src = layerOf(source);
+    // A turned picture samples from the corner of its box on the whole surface, as its
+    // kept samples do, so that a clip (a scroll view's) cuts it without moving a pixel.
+    const bool covered = !axisAligned && !clipFan && leavesDestOutsideSource(op);
+    pixman_box32_t anchor = box;
+    if (covered) {
+        const pixman_box32_t whole{0, 0, dst.width(), dst.height()};
+        if (!pixelBox(toPixels, float(srcW), float(srcH), whole, false, anchor)) return;
+        step.anchorX = anchor.x1;
+        step.anchorY = anchor.y1;
     }
+    if (!inverseFor(toPixels, anchor, axisAligned, step.src)) return;
 
-    pixman_image_t* mask = nullptr;
-    std::vector<uint8_t> maskPixels;
     const float o = tint.opacity / 255.0f;
     if (clipFan) {
         std::vector<pixman_triangle_t> tris = trianglesFor(*clipFan, box);
-        if (tris.empty()) {
-            if (scratchImage) pixman_image_unref(scratchImage);
-            return;
-        }
+        if (tris.empty()) return;
         int stride = (bw + 3) & ~3;
-        maskPixels.assign(size_t(stride) * size_t(bh), 0);
-        mask = pixman_image_create_bits(PIXMAN_a8, bw, bh, reinterpret_cast<uint32_t*>(maskPixels.data()), stride);
+        auto maskPixels = std::make_shared<std::vector<uint8_t>>(size_t(stride) * size_t(bh), 0);
+        pixman_image_t* mask =
+            pixman_image_create_bits(PIXMAN_a8, bw, bh, reinterpret_cast<uint32_t*>(maskPixels->data()), stride);
+        if (!mask) return;
         pixman_add_triangles(mask, -box.x1, -box.y1, int(tris.size()), tris.data());
         if (tint.opacity < 255) {
             pixman_color_t c = pixmanColour(0, 0, 0, o);
@@ -577,39 +549,120 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
             pixman_image_composite32(PIXMAN_OP_IN, solid, nullptr, mask, 0, 0, 0, 0, 0, 0, bw, bh);
             pixman_image_unref(solid);
         }
+        step.mask = layerOf(mask);
+        pixman_image_unref(mask);
+        step.keep3 = std::move(maskPixels);
     } else if (componentTint) {
-        pixman_color_t c = pixmanColour(tint.r / 255.0f * o, tint.g / 255.0f * o, tint.b / 255.0f * o, o);
-        mask = pixman_image_create_solid_fill(&c);
-        pixman_image_set_component_alpha(mask, 1);
+        step.mask = solidLayer(pixmanColour(tint.r / 255.0f * o, tint.g / 255.0f * o, tint.b / 255.0f * o, o), true);
     } else if (tint.opacity < 255) {
-        pixman_color_t c = pixmanColour(0, 0, 0, o);
-        mask = pixman_image_create_solid_fill(&c);
+        step.mask = solidLayer(pixmanColour(0, 0, 0, o));
     }
-    if (!axisAligned && !clipFan && leavesDestOutsideSource(op)) {
+    const float quadArea = std::fabs(det) * float(srcW + 2) * float(srcH + 2);
+    if (covered) {
+        step.covered = true;
+        const Vec2 q[4] = {toPixels.apply(Vec2(-1, -1)), toPixels.apply(Vec2(float(srcW) + 1, -1)),
+                           toPixels.apply(Vec2(float(srcW) + 1, float(srcH) + 1)),
+                           toPixels.apply(Vec2(-1, float(srcH) + 1))};
+        std::copy(q, q + 4, step.quad);
+        step.cost = kStepCost + std::min(quadArea, areaOf(box)) * 3;
         // Only a texture's own picture (or its tinted copy) has a key to keep samples by.
-        const bool keyed = slot && tex && !scratchImage && src == textureImage(tex);
-        const uint32_t tintKey = (uint32_t(copyTint.r) << 16) | (uint32_t(copyTint.g) << 8) | copyTint.b;
-        if (!keyed || !compositeSampled(*slot, static_cast<TextureData*>(tex->rendererData.get())->serial, tintKey,
-                                        op, source, mask, dst, toPixels, float(srcW), float(srcH))) {
-            // Taking samples may have moved the source's mapping to another box corner.
-            if (keyed) setInverse(source, toPixels, box, axisAligned);
-            compositeCovered(op, source, mask, dst, toPixels, float(srcW), float(srcH), box);
+        const bool keyed = slot && ownPicture && !step.keep2;
+        if (keyed) {
+            const uint32_t tintKey = (uint32_t(copyTint.r) << 16) | (uint32_t(copyTint.g) << 8) | copyTint.b;
+            bool fresh = false;
+            std::shared_ptr<SampledPicture> sp =
+                samplesFor(*slot, static_cast<TextureData*>(tex->rendererData.get())->serial, tintKey, step.src, dst,
+                           toPixels, float(srcW), float(srcH), fresh);
+            if (sp) {
+                step.samples = sp.get();
+                step.takeSamples = fresh;
+                step.cost = kStepCost + std::min(quadArea, areaOf(box)) * (fresh ? 3.0f : 0.7f);
+                step.keep2 = std::move(sp);
+            }
         }
     } else {
-        pixman_image_composite32(op, source, mask, dst.image(), 0, 0, 0, 0, box.x1, box.y1, bw, bh);
+        const bool scaled = step.src.filter == PIXMAN_FILTER_BILINEAR;
+        step.cost = kStepCost + areaOf(box) * (scaled ? 2.0f : 0.6f);
     }
-    if (mask) pixman_image_unref(mask);
-    if (scratchImage) pixman_image_unref(scratchImage);
+    dst.list().steps.push_back(std::move(step));
+}
+
+void drawCoverage(Surface& dst, pixman_image_t* mask, int maskW, int maskH, const AffineTransform& maskToPixels,
+                  float r, float g, float b, float a, std::shared_ptr<const void> keep) {
+    if (!mask || maskW <= 0 || maskH <= 0 || !(a > 0) || !finite(maskToPixels)) return;
+    pixman_box32_t box;
+    if (!pixelBox(maskToPixels, float(maskW), float(maskH), dst.clip(), false, box)) return;
+    Step step;
+    step.box = box;
+    step.anchorX = box.x1;
+    step.anchorY = box.y1;
+    step.mask = layerOf(mask);
+    if (!inverseFor(maskToPixels, box, false, step.mask)) return;
+    // Text is always sampled smoothly, even where the mapping is a whole-pixel shift.
+    step.mask.filter = PIXMAN_FILTER_BILINEAR;
+    step.src = solidLayer(pixmanColour(r, g, b, a));
+    step.cost = kStepCost + areaOf(box);
+    step.keep = std::move(keep);
+    dst.list().steps.push_back(std::move(step));
+}
+
+void fillBox(Surface& dst, pixman_op_t op, const pixman_color_t& colour, const pixman_box32_t& box) {
+    const pixman_box32_t& c = dst.clip();
+    pixman_box32_t b{std::max(box.x1, c.x1), std::max(box.y1, c.y1), std::min(box.x2, c.x2), std::min(box.y2, c.y2)};
+    if (b.x2 <= b.x1 || b.y2 <= b.y1) return;
+    Step step;
+    step.op = op;
+    step.box = b;
+    step.src = solidLayer(colour);
+    step.cost = kStepCost + areaOf(b) * 0.3f;
+    dst.list().steps.push_back(std::move(step));
+}
+
+void fillHorizontalShade(Surface& dst, const pixman_box32_t& box, float from, float to, float alphaFrom,
+                         float alphaTo) {
+    const pixman_box32_t& c = dst.clip();
+    pixman_box32_t b{std::max(box.x1, c.x1), std::max(box.y1, c.y1), std::min(box.x2, c.x2), std::min(box.y2, c.y2)};
+    if (b.x2 <= b.x1 || b.y2 <= b.y1) return;
+    Step step;
+    step.box = b;
+    step.src.kind = Layer::Kind::Shade;
+    step.src.x0 = from;
+    step.src.x1 = to;
+    step.src.a0 = alphaFrom;
+    step.src.a1 = alphaTo;
+    step.cost = kStepCost + areaOf(b);
+    dst.list().steps.push_back(std::move(step));
 }
 
 void fillPolygon(Surface& dst, const std::vector<Vec2>& pts, float r, float g, float b, float a, pixman_op_t op) {
     if (pts.size() < 3 || a <= 0) return;
     std::vector<pixman_triangle_t> tris = trianglesFor(pts, dst.clip());
     if (tris.empty()) return;
-    pixman_color_t c = pixmanColour(r, g, b, a);
-    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
-    pixman_composite_triangles(op, solid, dst.image(), PIXMAN_a8, 0, 0, 0, 0, int(tris.size()), tris.data());
-    pixman_image_unref(solid);
+    // The triangles' pixel box, inside the clip: nothing beyond it is covered.
+    pixman_fixed_t x0 = tris[0].p1.x, y0 = tris[0].p1.y, x1 = x0, y1 = y0;
+    for (const pixman_triangle_t& t : tris)
+        for (const pixman_point_fixed_t& p : {t.p1, t.p2, t.p3}) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    const pixman_box32_t& c = dst.clip();
+    pixman_box32_t box{std::max(c.x1, pixman_fixed_to_int(x0)), std::max(c.y1, pixman_fixed_to_int(y0)),
+                       std::min(c.x2, pixman_fixed_to_int(pixman_fixed_ceil(x1))),
+                       std::min(c.y2, pixman_fixed_to_int(pixman_fixed_ceil(y1)))};
+    if (box.x2 <= box.x1 || box.y2 <= box.y1) return;
+    DrawList& list = dst.list();
+    Step step;
+    step.kind = Step::Kind::Triangles;
+    step.op = op;
+    step.box = box;
+    step.src = solidLayer(pixmanColour(r, g, b, a));
+    step.first = uint32_t(list.triangles.size());
+    step.count = uint32_t(tris.size());
+    step.cost = kStepCost + areaOf(box);
+    list.triangles.insert(list.triangles.end(), tris.begin(), tris.end());
+    list.steps.push_back(std::move(step));
 }
 
 void premultiply(const uint8_t* straight, uint8_t* premul, size_t pixelCount) {

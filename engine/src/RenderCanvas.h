@@ -26,25 +26,33 @@ constexpr pixman_format_code_t kPixelFormat = PIXMAN_a8r8g8b8;
 // A solid colour for pixman, components 0-1 (clamped), in our channel order.
 pixman_color_t pixmanColour(float r, float g, float b, float a);
 
-// A premultiplied RGBA8 pixel buffer (bytes R, G, B, A; rows top to bottom) wrapped as
-// a pixman image. The pixels are the caller's; the surface only points at them.
+struct DrawList;
+
+// A premultiplied RGBA8 pixel buffer (bytes R, G, B, A; rows top to bottom) to draw
+// into. The pixels are the caller's; the surface only points at them. Draws are
+// recorded, then made by the renderer's workers, each over its own rows, when the
+// surface is flushed or goes away: the pixels are the same for any number of workers.
 class Surface {
 public:
     Surface(uint8_t* pixels, int w, int h);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
-    pixman_image_t* image() const { return m_image; }
+    uint32_t* pixels() const { return m_pixels; }
     int width() const { return m_w; }
     int height() const { return m_h; }
     // The clip in pixels (always inside the surface); drawing touches only this box.
     const pixman_box32_t& clip() const { return m_clip; }
     void setClip(const pixman_box32_t& box);
+    // Makes every draw recorded so far.
+    void flush();
+    DrawList& list() { return *m_list; }
 
 private:
-    pixman_image_t* m_image = nullptr;
+    uint32_t* m_pixels = nullptr;
     int m_w = 0, m_h = 0;
     pixman_box32_t m_clip{0, 0, 0, 0};
+    std::unique_ptr<DrawList> m_list;
 };
 
 // How a blend function becomes a pixman operator (see the table in Renderer.h).
@@ -57,9 +65,11 @@ struct Tint {
 };
 
 // Draws `src` (premultiplied) through `srcToPixels`, which maps source pixel coordinates
-// (origin top left, y down) to surface pixels, with a tint and blend function.
+// (origin top left, y down) to surface pixels, with a tint and blend function. The
+// draw reads the pixels when the surface is flushed; `keep` holds whatever owns them
+// until then.
 void drawImage(Surface& dst, pixman_image_t* src, int srcW, int srcH, const AffineTransform& srcToPixels,
-               const Tint& tint, const BlendFunc& blend);
+               const Tint& tint, const BlendFunc& blend, std::shared_ptr<const void> keep = {});
 // The same, knowing the texture `src` came from (so tinted copies are cached on it), and
 // optionally clipped to a polygon in surface pixels, star-shaped about its first vertex.
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
@@ -70,7 +80,19 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
 // kept in the slot, through pixman's unscaled paths; the pixels are the same.
 void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, int srcH,
                  const AffineTransform& srcToPixels, const Tint& tint, const BlendFunc& blend,
-                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot);
+                 const std::vector<Vec2>* clipFan, std::shared_ptr<void>* slot, std::shared_ptr<const void> keep = {});
+
+// Draws a solid colour (premultiplied, components 0-1) through the coverage `mask` (a8),
+// which `maskToPixels` maps onto the surface, sampled bilinearly.
+void drawCoverage(Surface& dst, pixman_image_t* mask, int maskW, int maskH, const AffineTransform& maskToPixels,
+                  float r, float g, float b, float a, std::shared_ptr<const void> keep);
+
+// Fills `box` (inside the surface) with a solid colour under `op`.
+void fillBox(Surface& dst, pixman_op_t op, const pixman_color_t& colour, const pixman_box32_t& box);
+
+// Blends black OVER `box` with an alpha going from `alphaFrom` at x = `from` to
+// `alphaTo` at x = `to` (surface pixels), constant beyond them.
+void fillHorizontalShade(Surface& dst, const pixman_box32_t& box, float from, float to, float alphaFrom, float alphaTo);
 
 // Fills a polygon (surface pixels, star-shaped about its first vertex) with a
 // premultiplied colour (components 0-1).

@@ -7,6 +7,7 @@
 
 #include "FontCache.h"
 #include "RenderCanvas.h"
+#include "RenderWorkers.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -187,42 +188,10 @@ void drawLabel(Walk& w, Label* l, const AffineTransform& m, unsigned opacity) {
     // Bitmap pixels to label space, centred on the content rect.
     AffineTransform toLocal =
         translate((cs.width - bw) / 2, cs.height - (cs.height - bh) / 2).concat(scale(1 / k, -1 / k));
-    AffineTransform srcToPixels = m.concat(toLocal);
-    pixman_box32_t box;
-    {
-        Vec2 p[4] = {srcToPixels.apply(Vec2(0, 0)), srcToPixels.apply(Vec2(float(cache->bitmap.width), 0)),
-                     srcToPixels.apply(Vec2(0, float(cache->bitmap.height))),
-                     srcToPixels.apply(Vec2(float(cache->bitmap.width), float(cache->bitmap.height)))};
-        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-        for (const Vec2& q : p) {
-            x0 = std::min(x0, q.x);
-            x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y);
-            y1 = std::max(y1, q.y);
-        }
-        const pixman_box32_t& clip = w.dst.clip();
-        if (!(x1 > float(clip.x1) && x0 < float(clip.x2) && y1 > float(clip.y1) && y0 < float(clip.y2))) return;
-        box.x1 = std::max(clip.x1, int32_t(std::floor(x0)));
-        box.y1 = std::max(clip.y1, int32_t(std::floor(y0)));
-        box.x2 = std::min(clip.x2, int32_t(std::ceil(x1)));
-        box.y2 = std::min(clip.y2, int32_t(std::ceil(y1)));
-        if (box.x2 <= box.x1 || box.y2 <= box.y1) return;
-    }
-    AffineTransform inv;
-    if (!srcToPixels.invert(inv)) return;
-    AffineTransform m2 = inv.concat(translate(float(box.x1), float(box.y1)));
-    pixman_f_transform ft = {{{m2.a, m2.c, m2.tx}, {m2.b, m2.d, m2.ty}, {0, 0, 1}}};
-    pixman_transform t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return;
-    pixman_image_set_transform(cache->image, &t);
-    pixman_image_set_filter(cache->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     float a = opacity / 255.0f;
     const Color3B& c = l->getColor();
-    pixman_color_t colour = pixmanColour(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
-    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
-    pixman_image_composite32(PIXMAN_OP_OVER, solid, cache->image, w.dst.image(), 0, 0, 0, 0, box.x1, box.y1,
-                             box.x2 - box.x1, box.y2 - box.y1);
-    pixman_image_unref(solid);
+    drawCoverage(w.dst, cache->image, cache->bitmap.width, cache->bitmap.height, m.concat(toLocal), c.r / 255.0f * a,
+                 c.g / 255.0f * a, c.b / 255.0f * a, a, l->rendererData);
 }
 
 void drawParticles(Walk& w, ParticleSystem* ps, const AffineTransform& m, unsigned opacity) {
@@ -340,7 +309,7 @@ void drawRenderTexture(Walk& w, RenderTexture* rt, const AffineTransform& m, uns
     int pw = rt->getPixelsWide(), ph = rt->getPixelsHigh();
     if (pw <= 0 || ph <= 0 || px.empty()) return;
     // A render texture drawn into itself would read what it writes.
-    if (reinterpret_cast<uint32_t*>(px.data()) == pixman_image_get_data(w.dst.image())) return;
+    if (reinterpret_cast<uint32_t*>(px.data()) == w.dst.pixels()) return;
     pixman_image_t* img =
         pixman_image_create_bits(render::kPixelFormat, pw, ph, reinterpret_cast<uint32_t*>(px.data()), pw * 4);
     const Size& cs = rt->getContentSize();
@@ -448,19 +417,21 @@ void drawTurningPage(render::Surface& frame, Scene* page, const AffineTransform&
     float f = std::clamp(width, 0.0f, 1.0f);
     float pw = float(W) * f;
     if (pw < 0.5f || !page) return;
-    std::vector<uint8_t> pixels(size_t(W) * size_t(H) * 4, 0);
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        pixels[i] = 255;
+    auto pixels = std::make_shared<std::vector<uint8_t>>(size_t(W) * size_t(H) * 4, 0);
+    for (size_t i = 3; i < pixels->size(); i += 4)
+        (*pixels)[i] = 255;
     {
-        render::Surface s(pixels.data(), W, H);
+        render::Surface s(pixels->data(), W, H);
         render::drawTree(s, page, worldToPixels, AffineTransform::identity());
     }
     pixman_image_t* img =
-        pixman_image_create_bits(render::kPixelFormat, W, H, reinterpret_cast<uint32_t*>(pixels.data()), W * 4);
+        pixman_image_create_bits(render::kPixelFormat, W, H, reinterpret_cast<uint32_t*>(pixels->data()), W * 4);
+    if (!img) return;
     AffineTransform squeeze;
     squeeze.a = f;
     render::Tint white;
-    render::drawImage(frame, img, W, H, squeeze, white, BlendFunc::premultiplied());
+    // The frame draws the page when it is flushed; the page's pixels go with the draw.
+    render::drawImage(frame, img, W, H, squeeze, white, BlendFunc::premultiplied(), pixels);
     pixman_image_unref(img);
 
     float fold = std::min(40.0f, pw), shadow = 4 + 28 * f;
@@ -468,19 +439,19 @@ void drawTurningPage(render::Surface& frame, Scene* page, const AffineTransform&
         float x0 = std::min(from, to), x1 = std::max(from, to);
         pixman_box32_t box{std::max(0, int32_t(std::floor(x0))), 0, std::min(W, int32_t(std::ceil(x1))), H};
         if (box.x2 <= box.x1) return;
-        pixman_point_fixed_t p1{pixman_double_to_fixed(from), 0}, p2{pixman_double_to_fixed(to), 0};
-        pixman_gradient_stop_t stops[2] = {{0, {0, 0, 0, uint16_t(alphaFrom * 65535)}},
-                                           {pixman_int_to_fixed(1), {0, 0, 0, uint16_t(alphaTo * 65535)}}};
-        pixman_image_t* g = pixman_image_create_linear_gradient(&p1, &p2, stops, 2);
-        pixman_image_composite32(PIXMAN_OP_OVER, g, nullptr, frame.image(), box.x1, box.y1, 0, 0, box.x1, box.y1,
-                                 box.x2 - box.x1, box.y2 - box.y1);
-        pixman_image_unref(g);
+        render::fillHorizontalShade(frame, box, from, to, alphaFrom, alphaTo);
     };
     band(pw - fold, pw, 0.0f, 0.45f);   // the fold darkens towards the free edge
     band(pw, pw + shadow, 0.35f, 0.0f); // the page's shadow on what lies below
 }
 
 } // namespace
+
+static_assert(Renderer::kMaxWorkers == render::kMaxWorkers);
+
+void Renderer::setWorkerCount(int workers) { render::setWorkerCount(workers); }
+
+int Renderer::workerCount() { return render::workerCount(); }
 
 void Renderer::render(Node* root, Image& target, const AffineTransform& worldToPixels) {
     if (!root || target.getWidth() <= 0 || target.getHeight() <= 0) return;
@@ -504,7 +475,7 @@ void Renderer::renderFrame(Node* root, Image& target, float designWidth, float d
     render::Surface frame(px.data(), W, H);
     const pixman_color_t black{0, 0, 0, 0xffff};
     const pixman_box32_t whole{0, 0, W, H};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, frame.image(), &black, 1, &whole);
+    render::fillBox(frame, PIXMAN_OP_SRC, black, whole);
     if (!(designWidth > 0) || !(designHeight > 0)) return;
     // World (design units, y up) to frame pixels (y down, top row first).
     AffineTransform w2p;
@@ -527,7 +498,7 @@ void Renderer::renderFrame(Node* root, Image& target, float designWidth, float d
     }
     // The screen has no alpha: whatever an eraser did, the frame stays opaque. Black
     // under everything makes each pixel opaque and leaves its colour as it is.
-    pixman_image_fill_boxes(PIXMAN_OP_OVER_REVERSE, frame.image(), &black, 1, &whole);
+    render::fillBox(frame, PIXMAN_OP_OVER_REVERSE, black, whole);
 }
 
 } // namespace eng

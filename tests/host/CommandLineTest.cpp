@@ -55,6 +55,10 @@ TEST_F(HostCommandLine, BadOptionsAndFoldersExitTwoNamingOptionAndPath) {
         {"--seed -1", "--seed", "-1"},
         {"--seed many", "--seed", "many"},
         {"--monkey -5", "--monkey", "-5"},
+        {"--render-workers 0", "--render-workers", "0"},
+        {"--render-workers 17", "--render-workers", "17"},
+        {"--render-workers -2", "--render-workers", "-2"},
+        {"--render-workers some", "--render-workers", "some"},
         {"--lang 'e n'", "--lang", ""},
         {"--tracker 'a b'", "--tracker", ""},
         {"--script", "--script", ""},
@@ -115,6 +119,7 @@ TEST_F(HostCommandLine, HelpDescribesEveryOptionDefaultsAndExitCodes) {
     EXPECT_EQ(r.status, 0);
     for (const char* s : {"--script", "--check", "--assets", "--data", "--frame", "--seed", "--lang", "--shots",
                           "--dump", "--audio-out", "--window", "--tracker", "--echo-log", "--monkey", "--help-script",
+                          "--render-workers", "at most 4",
                           // defaults
                           "768x1024", "N=1", "CODE=en", "$TMPDIR", GAME_TEST_ASSET_DIR,
                           // quoting, the window's controls, the exit statuses

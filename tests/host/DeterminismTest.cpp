@@ -100,4 +100,33 @@ TEST(Determinism, HostProgramDumpsMatch) {
     fs::remove_all(dir);
 }
 
+// The renderer's workers each draw their own rows: the whole tour's screenshots come
+// out the same bytes on one worker and on four.
+TEST(Determinism, TourShotsAreTheSameOnOneAndOnFourRenderWorkers) {
+    const std::string dir = testsupport::makeTempDir("host-render-workers");
+    ASSERT_FALSE(dir.empty());
+    auto run = [&](int workers) {
+        const std::string out = dir + "/" + std::to_string(workers);
+        std::string cmd = std::string("'") + GAME_HOST_BINARY + "' --assets '" + GAME_TEST_ASSET_DIR + "' --script '" +
+                          GAME_SOURCE_DIR + "/tests/scripts/tour.script' --render-workers " + std::to_string(workers) +
+                          " --shots '" + out + "' 2>&1";
+        int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
+        return out;
+    };
+    const std::string one = run(1), four = run(4);
+    size_t shots = 0;
+    for (const auto& e : fs::directory_iterator(one)) {
+        if (e.path().extension() != ".png") continue;
+        ++shots;
+        const std::string name = e.path().filename().string();
+        SCOPED_TRACE(name);
+        const std::string a = slurp(e.path().string());
+        EXPECT_FALSE(a.empty());
+        EXPECT_TRUE(a == slurp(four + "/" + name)) << "differs on four workers";
+    }
+    EXPECT_GT(shots, 0u) << "the tour wrote no screenshot";
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
 } // namespace

@@ -48,5 +48,11 @@ public:
     // is first made design-sized. While the director runs a page turn and `root` is one
     // of its scenes, both scenes are drawn as the turn. The result is fully opaque.
     static void renderFrame(Node* root, Image& target, float designWidth, float designHeight);
+    // How many threads draw a frame, the calling one among them (1 to kMaxWorkers, 1 at
+    // first): each draws bands of rows of every picture, and the pixels are the same for
+    // any count. Frames too small to share are drawn by the calling thread alone.
+    static constexpr int kMaxWorkers = 16;
+    static void setWorkerCount(int workers);
+    static int workerCount();
 };
 } // namespace eng
