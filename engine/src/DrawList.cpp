@@ -1,6 +1,7 @@
 #include "DrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -62,6 +63,8 @@ struct Worker {
             return std::hash<const void*>()(k.bits) ^ (size_t(k.w) << 20) ^ (size_t(k.h) << 40) ^ size_t(k.format);
         }
     };
+    // The worker on the recording thread, which may use the recorder's images.
+    bool recorder = false;
     pixman_image_t* dst = nullptr;
     std::unordered_map<BitsKey, pixman_image_t*, BitsHash> images;
     std::unordered_map<uint64_t, pixman_image_t*> solids;
@@ -87,6 +90,13 @@ struct Worker {
         case Layer::Kind::None:
             return nullptr;
         case Layer::Kind::Bits: {
+            if (recorder && l.image.get()) {
+                pixman_image_t* img = l.image.get();
+                pixman_image_set_transform(img, l.transformed ? &l.transform : nullptr);
+                pixman_image_set_filter(img, l.filter, nullptr, 0);
+                pixman_image_set_repeat(img, l.repeat);
+                return img;
+            }
             BitsKey key{l.bits, l.format, l.w, l.h, l.stride};
             pixman_image_t*& img = images[key];
             if (!img) {
@@ -150,30 +160,44 @@ uint8_t opacityOf(const Step& s) { return s.mask.kind == Layer::Kind::Solid ? ui
 
 class Replay {
 public:
-    Replay(const DrawList& list, uint32_t* pixels, int w, int h) : m_list(list), m_pixels(pixels), m_w(w), m_h(h) {}
+    Replay(const DrawList& list, uint32_t* pixels, int w, int h) : m_list(list), m_pixels(pixels), m_w(w), m_h(h) {
+        // Each band looks through every step: their rows side by side, not the steps
+        // themselves, keep that walk in the cache.
+        m_rows.reserve(list.steps.size());
+        for (const Step& s : list.steps) {
+            // Samples are taken for every row of the picture, drawn or not.
+            if (s.takeSamples && s.samples)
+                m_rows.push_back({INT32_MIN, INT32_MAX});
+            else
+                m_rows.push_back({s.box.y1, s.box.y2});
+        }
+    }
 
     void rows(Worker& wk, int32_t r0, int32_t r1) {
         if (!wk.dst) {
             wk.dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, m_w, m_h, m_pixels, m_w * 4);
             if (!wk.dst) return;
         }
-        for (const Step& s : m_list.steps) {
-            if (s.box.y2 <= r0 || s.box.y1 >= r1) {
-                // Samples are taken for every row of the picture, drawn or not.
-                if (!(s.takeSamples && s.samples)) continue;
-            }
-            step(wk, s, r0, r1);
+        const size_t n = m_rows.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (m_rows[i].second <= r0 || m_rows[i].first >= r1) continue;
+            step(wk, m_list.steps[i], r0, r1);
         }
     }
 
 private:
     void composite(Worker& wk, const Step& s, const pixman_box32_t& r) {
+        composite(wk, s.op, s.src, s.mask, s.anchorX, s.anchorY, r);
+    }
+
+    void composite(Worker& wk, pixman_op_t op, const Layer& srcLayer, const Layer& maskLayer, int32_t anchorX,
+                   int32_t anchorY, const pixman_box32_t& r) {
         pixman_image_t *madeSrc = nullptr, *madeMask = nullptr;
-        pixman_image_t* src = wk.imageOf(s.src, madeSrc);
-        pixman_image_t* mask = wk.imageOf(s.mask, madeMask);
-        if (src && (mask || s.mask.kind == Layer::Kind::None)) {
-            const int32_t sx = r.x1 - s.anchorX, sy = r.y1 - s.anchorY;
-            pixman_image_composite32(s.op, src, mask, wk.dst, sx, sy, sx, sy, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+        pixman_image_t* src = wk.imageOf(srcLayer, madeSrc);
+        pixman_image_t* mask = wk.imageOf(maskLayer, madeMask);
+        if (src && (mask || maskLayer.kind == Layer::Kind::None)) {
+            const int32_t sx = r.x1 - anchorX, sy = r.y1 - anchorY;
+            pixman_image_composite32(op, src, mask, wk.dst, sx, sy, sx, sy, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
         }
         if (madeSrc) pixman_image_unref(madeSrc);
         if (madeMask) pixman_image_unref(madeMask);
@@ -212,14 +236,7 @@ private:
             band.w = r.x2 - r.x1;
             band.h = r.y2 - r.y1;
             band.stride = b.w * 4;
-            Step plain = s;
-            plain.src = band;
-            plain.anchorX = r.x1;
-            plain.anchorY = r.y1;
-            plain.keep.reset();
-            plain.keep2.reset();
-            plain.keep3.reset();
-            composite(wk, plain, r);
+            composite(wk, s.op, band, s.mask, r.x1, r.y1, r);
             // The band's image would outlive its pixels' place in this draw.
             auto it = wk.images.find(Worker::BitsKey{band.bits, band.format, band.w, band.h, band.stride});
             if (it != wk.images.end()) {
@@ -283,6 +300,7 @@ private:
     const DrawList& m_list;
     uint32_t* m_pixels;
     int m_w, m_h;
+    std::vector<std::pair<int32_t, int32_t>> m_rows;
 };
 
 // Bands of rows of about equal estimated work, a few for each worker so that one slow
@@ -325,18 +343,21 @@ void DrawList::replay(uint32_t* pixels, int w, int h, int workers) {
     }
     // Below this much work, waking the pool costs more than it saves.
     constexpr float kWorthSharing = 40000;
-    float total = 0;
-    std::vector<int32_t> edges =
-        workers > 1 ? bandEdges(*this, h, workers, total) : std::vector<int32_t>{0, int32_t(h)};
-    if (workers > 1 && total < kWorthSharing) {
-        edges = {0, int32_t(h)};
-        workers = 1;
-    }
     Replay replay(*this, pixels, w, h);
-    std::vector<Worker> ctx(size_t(std::max(1, workers)));
-    runTasks(int(edges.size()) - 1, workers, [&](int band, int worker) {
-        replay.rows(ctx[size_t(worker)], edges[size_t(band)], edges[size_t(band) + 1]);
-    });
+    float total = 0;
+    std::vector<int32_t> edges;
+    if (workers > 1) edges = bandEdges(*this, h, workers, total);
+    if (workers > 1 && total >= kWorthSharing) {
+        std::vector<Worker> ctx(static_cast<size_t>(workers));
+        ctx[0].recorder = true;
+        runTasks(int(edges.size()) - 1, workers, [&](int band, int worker) {
+            replay.rows(ctx[size_t(worker)], edges[size_t(band)], edges[size_t(band) + 1]);
+        });
+    } else {
+        Worker alone;
+        alone.recorder = true;
+        replay.rows(alone, 0, h);
+    }
     steps.clear();
     triangles.clear();
 }

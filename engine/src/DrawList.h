@@ -6,6 +6,7 @@
 // not to the band, so any split into bands gives the same pixels.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <pixman.h>
@@ -14,6 +15,27 @@
 
 namespace eng {
 namespace render {
+
+// A counted reference to a pixman image. pixman counts without atomics: only the
+// recording thread may copy or drop one.
+class ImageRef {
+public:
+    ImageRef() = default;
+    explicit ImageRef(pixman_image_t* img) : m_img(img ? pixman_image_ref(img) : nullptr) {}
+    ImageRef(const ImageRef& o) : m_img(o.m_img ? pixman_image_ref(o.m_img) : nullptr) {}
+    ImageRef(ImageRef&& o) noexcept : m_img(o.m_img) { o.m_img = nullptr; }
+    ImageRef& operator=(ImageRef o) noexcept {
+        std::swap(m_img, o.m_img);
+        return *this;
+    }
+    ~ImageRef() {
+        if (m_img) pixman_image_unref(m_img);
+    }
+    pixman_image_t* get() const { return m_img; }
+
+private:
+    pixman_image_t* m_img = nullptr;
+};
 
 // A picture pixman reads: pixels (shared, read only) or a solid colour or a shade.
 struct Layer {
@@ -30,6 +52,9 @@ struct Layer {
     bool componentAlpha = false;
     // A shade: black, its alpha linear in x from (x0, a0) to (x1, a1).
     float x0 = 0, x1 = 0, a0 = 0, a1 = 0;
+    // The recording thread's own image of the bits: the worker on that thread draws
+    // with it rather than make one of its own.
+    ImageRef image;
 };
 
 // Samples a picture keeps of its last draw (see drawPicture), in bands of rows.

@@ -85,6 +85,7 @@ Layer layerOf(pixman_image_t* img) {
     l.w = pixman_image_get_width(img);
     l.h = pixman_image_get_height(img);
     l.stride = pixman_image_get_stride(img);
+    l.image = ImageRef(img);
     return l;
 }
 
@@ -324,12 +325,33 @@ pixman_color_t pixmanColour(float r, float g, float b, float a) {
     return pixman_color_t{c(b), c(g), c(r), c(a)};
 }
 
-Surface::Surface(uint8_t* pixels, int w, int h)
-    : m_pixels(reinterpret_cast<uint32_t*>(pixels)), m_w(w), m_h(h), m_list(std::make_unique<DrawList>()) {
+namespace {
+
+// Lists of surfaces gone, kept for their capacity: a brush stroke makes a surface for
+// every stamp.
+std::vector<std::unique_ptr<DrawList>>& spareLists() {
+    thread_local std::vector<std::unique_ptr<DrawList>> spare;
+    return spare;
+}
+
+} // namespace
+
+Surface::Surface(uint8_t* pixels, int w, int h) : m_pixels(reinterpret_cast<uint32_t*>(pixels)), m_w(w), m_h(h) {
+    auto& spare = spareLists();
+    if (spare.empty()) {
+        m_list = std::make_unique<DrawList>();
+    } else {
+        m_list = std::move(spare.back());
+        spare.pop_back();
+    }
     setClip(pixman_box32_t{0, 0, w, h});
 }
 
-Surface::~Surface() { flush(); }
+Surface::~Surface() {
+    flush();
+    auto& spare = spareLists();
+    if (spare.size() < 4) spare.push_back(std::move(m_list));
+}
 
 void Surface::flush() { m_list->replay(m_pixels, m_w, m_h, workerCount()); }
 
@@ -509,13 +531,8 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
                                                             reinterpret_cast<uint32_t*>(pixels->data()), srcW * 4);
             if (!copy) return;
             tintInto(src, srcW, srcH, copyTint, mirror, copy);
+            step.src = layerOf(copy);
             pixman_image_unref(copy);
-            step.src = Layer{};
-            step.src.kind = Layer::Kind::Bits;
-            step.src.bits = pixels->data();
-            step.src.w = srcW;
-            step.src.h = srcH;
-            step.src.stride = srcW * 4;
             step.keep2 = std::move(pixels);
             source = nullptr;
         }
