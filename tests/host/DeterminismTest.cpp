@@ -121,9 +121,9 @@ TEST(Determinism, TourShotsAreTheSameOnOneAndOnFourRenderWorkers) {
         ++shots;
         const std::string name = e.path().filename().string();
         SCOPED_TRACE(name);
-        const std::string a = slurp(e.path().string());
+        const std::string a = hosttest::slurp(e.path().string());
         EXPECT_FALSE(a.empty());
-        EXPECT_TRUE(a == slurp(four + "/" + name)) << "differs on four workers";
+        EXPECT_TRUE(a == hosttest::slurp(four + "/" + name)) << "differs on four workers";
     }
     EXPECT_GT(shots, 0u) << "the tour wrote no screenshot";
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
