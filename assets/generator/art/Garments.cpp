@@ -402,8 +402,8 @@ void drawShoes(const Art& a) {
 
 void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height, double down, int n, double open) {
     const int kind = n % 4; // 0 butterfly, 1 fairy, 2 feathered, 3 round petals
-    const Colour c =
-        kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.6, 0.72), 0.6) : variantColour(n, 0.65, 0.68);
+    const Colour c = kind == 2 ? mix(rgb(palette::kWhite), variantColour(n, 0.65, (n / 8) % 2 ? 0.6 : 0.7), 0.75)
+                               : variantColour(n, 0.65, (n / 8) % 2 ? 0.58 : 0.7);
     const Colour edge = dark(c, 0.32);
     const double ow = std::max(1.5, span / 120);
     const double sx = span * open;

@@ -215,7 +215,7 @@ void drawMass(const Art& a, const Placement& place) {
         shapes = {cap(hd, 0.1), bobSide(hd, -1), bobSide(hd, 1)};
         break;
     case 2: // long waves
-        shapes = {cap(hd, 0.2), fall(hd, -1, vb - 0.1, 0.55, 0.07, 3), fall(hd, 1, vb - 0.1, 0.55, 0.07, 3)};
+        shapes = {cap(hd, 0.2), fall(hd, -1, vb - 0.1, 0.5, 0.1, 3), fall(hd, 1, vb - 0.1, 0.5, 0.1, 3)};
         break;
     default: // bunches and plaits hang in front: only the cap here
         shapes = {cap(hd, 0.25, 0.03)};
@@ -269,8 +269,8 @@ void drawMass(const Art& a, const Placement& place) {
             {{-1.15, 0.1, -1.15, 0.5, -1.1, 0.9, -1.0, vb - 0.15}, {1.15, 0.1, 1.15, 0.5, 1.1, 0.9, 1.0, vb - 0.15}});
     crownShine(cr, hd, hd.top() + 0.18);
 
-    // Every other colour, the long styles wear something in their hair: a parting and
-    // an alice band, or a flower.
+    // The straight style has a parting and, every other colour, an alice band; the
+    // waves wear a flower.
     const bool dressed = ((n - 1) / 5) % 2 == 1;
     if (style == 0) {
         wardrobe::onTop(cr, [&] {
@@ -287,7 +287,7 @@ void drawMass(const Art& a, const Placement& place) {
             band();
             strokeLine(cr, accent, 0.075 * hd.ry);
         });
-    } else if (style == 2 && dressed) {
+    } else if (style == 2) {
         const double x = hd.x(-0.66), y = hd.y(-0.66), r = 0.1 * hd.rx;
         for (int k = 0; k < 5; ++k) {
             const double ang = k * 2 * M_PI / 5 - M_PI / 2;
@@ -348,10 +348,10 @@ ShapeFn fringe(const Head& hd, int style) {
             break;
         case 3: // wispy points
             hd.line(cr, 1.0, -0.28);
-            for (int i = 0; i < 5; ++i) {
-                const double a = 0.95 - i * 0.38, b = a - 0.38;
-                hd.curve(cr, a - 0.05, -0.35, (a + b) / 2 + 0.05, -0.3, (a + b) / 2, -0.26);
-                hd.curve(cr, (a + b) / 2 - 0.05, -0.36, b + 0.05, -0.42, b, -0.4);
+            for (int i = 0; i < 4; ++i) {
+                const double a = 0.95 - i * 0.475, b = a - 0.475;
+                hd.curve(cr, a - 0.05, -0.36, (a + b) / 2 + 0.06, -0.3, (a + b) / 2, -0.22);
+                hd.curve(cr, (a + b) / 2 - 0.06, -0.34, b + 0.05, -0.46, b, -0.44);
             }
             hd.line(cr, -1.0, -0.28);
             break;
@@ -472,8 +472,19 @@ void headWith(const Art& a, int n, double x, double y, double bw, double bh, boo
 void drawThumb(const Art& a, bool front) {
     const int n = a.num();
     wardrobe::thumbCard(a, mix(rgb(palette::kPink), hairColour(n), 0.25));
-    // The front shows over a pale shadow of the matching mass.
-    headWith(a, n, a.w * 0.07, a.h * 0.07, a.w * 0.86, a.h * 0.86, true, front, front ? 0.35 : 1.0);
+    if (!front) {
+        headWith(a, n, a.w * 0.07, a.h * 0.07, a.w * 0.86, a.h * 0.86, true, false, 1.0);
+        return;
+    }
+    // The front, closer, over a pale shadow of the matching mass, inside the card.
+    cairo_t* cr = a.cr;
+    const double m = a.side() * 0.05 + outlineWidth(a);
+    cairo_save(cr);
+    roundedRect(cr, m, m, a.w - 2 * m, a.h - 2 * m, a.side() * 0.17);
+    cairo_clip(cr);
+    const double k = a.w * 0.8 / 172, bw = 280 * k, bh = 320 * k;
+    headWith(a, n, a.w / 2 - bw / 2, a.h * 0.62 - bh / 2 + 5 * k, bw, bh, true, true, 0.35);
+    cairo_restore(cr);
 }
 
 void drawThumbMass(const Art& a) { drawThumb(a, false); }
