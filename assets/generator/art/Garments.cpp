@@ -2,8 +2,8 @@
 // thumbnails. Each garment is drawn on the dress-up body where the scene lays its
 // picture (layer units, y up): her centre line at x 364, shoulders at y 748 reaching
 // 64 out, the waist at 640 (40 out), hips at 600 (56 out), legs 26 out down to the
-// ankles at 246, feet at 214..250, arms from the shoulders to the hands at (364 -/+ 92,
-// 565), ear lobes at (360 -/+ 90, 862). Numbered variants take their colour and their
+// ankles at 246, feet at 222..246, arms from the shoulders to the hands at (364 -/+ 92,
+// 562), ear lobes at (360 -/+ 80, 860). Numbered variants take their colour and their
 // pattern from the number; a thumbnail is its garment's own drawing on a card.
 #include <algorithm>
 #include <cmath>
@@ -324,7 +324,7 @@ void drawBottom(const Art& a) {
 
 void drawOneShoe(cairo_t* cr, const Pen& p, double dx, int n, Colour c) {
     const int kind = n % 5; // 0 flats with bows, 1 mary janes, 2 sneakers, 3 boots, 4 sandals
-    const double top = kind == 3 ? 272 : 244, bottom = 212, half = 21;
+    const double top = kind == 3 ? 272 : 244, bottom = 218, half = 20;
     const double ow = 1.6;
     if (kind == 3) {
         // The boot's shaft up the leg.
@@ -615,16 +615,16 @@ void earring(cairo_t* cr, int n, double x, double y, double s) {
 // The dress-up's earrings hang at the ear lobes, near the box's ends.
 void drawDressUpEarrings(const Art& a) {
     const Box& b = kEarringBox;
-    const double lobeY = b.y(862);
-    earring(a.cr, a.num(), b.x(270), lobeY, 0.5);
-    earring(a.cr, a.num(), std::min(b.x(450), a.w - 6), lobeY, 0.5);
+    const double lobeY = b.y(860);
+    earring(a.cr, a.num(), b.x(280), lobeY, 0.5);
+    earring(a.cr, a.num(), b.x(440), lobeY, 0.5);
 }
 
-// The makeup's: ear lobes at (388 -/+ 184, 588) of the box 420x200 at (385, 513).
+// The makeup's: ear lobes at (388 -/+ 178, 586) of the box 420x200 at (385, 513).
 void drawMakeupEarrings(const Art& a) {
     const Box b{385, 513, 420, 200};
-    earring(a.cr, a.num(), b.x(388 - 184), b.y(588), 2.6);
-    earring(a.cr, a.num(), b.x(388 + 184), b.y(588), 2.6);
+    earring(a.cr, a.num(), b.x(388 - 178), b.y(586), 2.6);
+    earring(a.cr, a.num(), b.x(388 + 178), b.y(586), 2.6);
 }
 
 // No earrings chosen yet: the lobes stay bare.

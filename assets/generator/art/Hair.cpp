@@ -24,7 +24,7 @@ using wardrobe::ShapeFn;
 struct Placement {
     double spriteX, spriteY, faceX, faceY, faceRx, faceRy;
 };
-constexpr Placement kDressUp{358, 885, 360, 890, 86, 98};
+constexpr Placement kDressUp{358, 885, 360, 892, 78, 85};
 constexpr Placement kMakeup{387, 635, 388, 665, 176, 233};
 
 // Face units: u across (-1..1 the face's width), v down (-1 the top of the head, 1 the
