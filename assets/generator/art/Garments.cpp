@@ -523,10 +523,11 @@ void drawWings(const Art& a) {
     drawWingPair(a.cr, b.x(kMid), b.y(700), 215, b.y(700) - 4, b.h - b.y(700) - 4, a.num(), 1.0);
 }
 
-// The home screen's wings beat in four frames.
+// The home screen's wings beat in four frames, spread on either side of her head (she
+// stands in front of their lower half).
 void drawHomeWings(const Art& a) {
-    const double open[4] = {1.0, 0.86, 0.72, 0.86};
-    drawWingPair(a.cr, a.w / 2, a.h * 0.55, a.w * 0.48, a.h * 0.53, a.h * 0.43, 3, open[(a.num() - 1) % 4]);
+    const double open[4] = {1.0, 0.88, 0.76, 0.88};
+    drawWingPair(a.cr, a.w / 2, a.h * 0.74, a.w * 0.5, a.h * 0.72, a.h * 0.25, 16, open[(a.num() - 1) % 4]);
 }
 
 // --- earrings -----------------------------------------------------------------------------
