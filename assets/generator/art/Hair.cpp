@@ -500,7 +500,7 @@ enum class Wave { Straight, Curl, Soft };
 void drawStrand(const Art& a, Wave wave, int frame) {
     cairo_t* cr = a.cr;
     const double w = a.w, h = a.h, root = h * 0.95, tip = h * 0.02;
-    const int segments = 24;
+    const int segments = 90;
     // The centre line and half width along the strand, t = 0 at the root.
     auto centre = [&](double t) {
         const double phase = frame == 2 ? 0.9 : 0.0;
@@ -510,7 +510,8 @@ void drawStrand(const Art& a, Wave wave, int frame) {
         case Wave::Soft:
             return w / 2 + std::sin(t * 3 * M_PI + phase) * w * 0.16 * std::min(1.0, t * 3);
         default:
-            return w / 2 + std::sin(t * M_PI + phase) * w * 0.04 * t;
+            // The second frame bends in the blower's wind.
+            return w / 2 + (frame == 2 ? w * 0.18 * t * t : std::sin(t * M_PI) * w * 0.04 * t);
         }
     };
     auto half = [&](double t) { return w * 0.3 * (1 - t) + w * 0.02; };
