@@ -225,8 +225,13 @@ void drawMass(const Art& a, const Placement& place) {
     wardrobe::fillUnion(cr, shapes, fill, hairLine(c), ow);
     cairo_pattern_destroy(fill);
 
-    // The face below the hairline shows through.
-    auto faceOval = [&] { ellipse(cr, hd.fx, hd.fy, hd.rx * 0.99, hd.ry * 0.99); };
+    // The face below the hairline shows through, and the ears, tucked out of the hair,
+    // so the earrings show.
+    auto faceOval = [&] {
+        ellipse(cr, hd.fx, hd.fy, hd.rx * 0.99, hd.ry * 0.99);
+        for (int side : {-1, 1})
+            ellipse(cr, hd.x(side * 1.0), hd.y(0.34), 0.12 * hd.rx, 0.3 * hd.ry);
+    };
     auto belowHairline = [&] {
         hd.move(cr, -1.4, 2.0);
         hd.line(cr, -1.4, -0.05);
@@ -288,7 +293,7 @@ void drawMass(const Art& a, const Placement& place) {
             strokeLine(cr, accent, 0.075 * hd.ry);
         });
     } else if (style == 2) {
-        const double x = hd.x(-0.66), y = hd.y(-0.66), r = 0.1 * hd.rx;
+        const double x = hd.x(-0.56), y = hd.y(-0.84), r = 0.1 * hd.rx;
         for (int k = 0; k < 5; ++k) {
             const double ang = k * 2 * M_PI / 5 - M_PI / 2;
             ellipse(cr, x + std::cos(ang) * r * 1.2, y + std::sin(ang) * r * 1.2, r, r);
