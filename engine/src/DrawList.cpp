@@ -66,6 +66,8 @@ struct Worker {
     // The worker on the recording thread, which may use the recorder's images.
     bool recorder = false;
     pixman_image_t* dst = nullptr;
+    uint32_t* dstPixels = nullptr;
+    int dstW = 0, dstH = 0;
     std::unordered_map<BitsKey, pixman_image_t*, BitsHash> images;
     std::unordered_map<uint64_t, pixman_image_t*> solids;
     std::vector<uint32_t> row;
@@ -139,6 +141,33 @@ struct Worker {
         return nullptr;
     }
 
+    // Draws onto `pixels` from now on; the images kept for the last list stay while
+    // they are few (one surface after another, a brush's stamps).
+    bool target(uint32_t* pixels, int w, int h) {
+        if (dst && (dstPixels != pixels || dstW != w || dstH != h)) {
+            pixman_image_unref(dst);
+            dst = nullptr;
+        }
+        if (!dst) {
+            dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels, w * 4);
+            dstPixels = pixels;
+            dstW = w;
+            dstH = h;
+        }
+        constexpr size_t kKept = 64;
+        if (images.size() > kKept) {
+            for (auto& [k, img] : images)
+                pixman_image_unref(img);
+            images.clear();
+        }
+        if (solids.size() > kKept) {
+            for (auto& [k, img] : solids)
+                pixman_image_unref(img);
+            solids.clear();
+        }
+        return dst != nullptr;
+    }
+
     uint32_t* rowOf(int n) {
         if (row.size() < size_t(n)) row.resize(size_t(n));
         return row.data();
@@ -160,11 +189,13 @@ uint8_t opacityOf(const Step& s) { return s.mask.kind == Layer::Kind::Solid ? ui
 
 class Replay {
 public:
-    Replay(const DrawList& list, uint32_t* pixels, int w, int h) : m_list(list), m_pixels(pixels), m_w(w), m_h(h) {
-        // Each band looks through every step: their rows side by side, not the steps
-        // themselves, keep that walk in the cache.
-        m_rows.reserve(list.steps.size());
-        for (const Step& s : list.steps) {
+    Replay(const DrawList& list, uint32_t* pixels, int w, int h) : m_list(list), m_pixels(pixels), m_w(w), m_h(h) {}
+
+    // Before bands are shared out: each band looks through every step, and their rows
+    // side by side, not the steps themselves, keep that walk in the cache.
+    void indexRows() {
+        m_rows.reserve(m_list.steps.size());
+        for (const Step& s : m_list.steps) {
             // Samples are taken for every row of the picture, drawn or not.
             if (s.takeSamples && s.samples)
                 m_rows.push_back({INT32_MIN, INT32_MAX});
@@ -173,11 +204,15 @@ public:
         }
     }
 
+    // Every step over every row, on the recording thread.
+    void all(Worker& wk) {
+        if (!target(wk)) return;
+        for (const Step& s : m_list.steps)
+            step(wk, s, 0, m_h);
+    }
+
     void rows(Worker& wk, int32_t r0, int32_t r1) {
-        if (!wk.dst) {
-            wk.dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, m_w, m_h, m_pixels, m_w * 4);
-            if (!wk.dst) return;
-        }
+        if (!target(wk)) return;
         const size_t n = m_rows.size();
         for (size_t i = 0; i < n; ++i) {
             if (m_rows[i].second <= r0 || m_rows[i].first >= r1) continue;
@@ -186,6 +221,8 @@ public:
     }
 
 private:
+    bool target(Worker& wk) { return wk.target(m_pixels, m_w, m_h); }
+
     void composite(Worker& wk, const Step& s, const pixman_box32_t& r) {
         composite(wk, s.op, s.src, s.mask, s.anchorX, s.anchorY, r);
     }
@@ -348,15 +385,17 @@ void DrawList::replay(uint32_t* pixels, int w, int h, int workers) {
     std::vector<int32_t> edges;
     if (workers > 1) edges = bandEdges(*this, h, workers, total);
     if (workers > 1 && total >= kWorthSharing) {
+        replay.indexRows();
         std::vector<Worker> ctx(static_cast<size_t>(workers));
         ctx[0].recorder = true;
         runTasks(int(edges.size()) - 1, workers, [&](int band, int worker) {
             replay.rows(ctx[size_t(worker)], edges[size_t(band)], edges[size_t(band) + 1]);
         });
     } else {
-        Worker alone;
+        // The recording thread's own worker, kept from list to list.
+        thread_local Worker alone;
         alone.recorder = true;
-        replay.rows(alone, 0, h);
+        replay.all(alone);
     }
     steps.clear();
     triangles.clear();

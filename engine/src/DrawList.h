@@ -55,6 +55,8 @@ struct Layer {
     // The recording thread's own image of the bits: the worker on that thread draws
     // with it rather than make one of its own.
     ImageRef image;
+    // Each row's first and last pixel that is not 0, or a superset (see PixelView).
+    std::shared_ptr<const std::vector<int16_t>> extents;
 };
 
 // Samples a picture keeps of its last draw (see drawPicture), in bands of rows.

@@ -208,6 +208,58 @@ void sampleScaledRow(const PixelView& src, bool pad, pixman_fixed_t x, pixman_fi
 
 } // namespace
 
+std::vector<int16_t> rowExtents(const uint32_t* bits, int w, int h, int stride) {
+    std::vector<int16_t> out;
+    if (!bits || w <= 0 || h <= 0 || w > INT16_MAX) return out;
+    out.resize(size_t(h) * 2);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = bits + size_t(y) * size_t(stride);
+        int first = 0, last = w - 1;
+        while (first < w && !row[first])
+            ++first;
+        while (last >= first && !row[last])
+            --last;
+        out[size_t(y) * 2] = int16_t(first);
+        out[size_t(y) * 2 + 1] = int16_t(last);
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// The samples [from, to) of a row, stepping `ux` > 0 from `x1` (already less half a
+// pixel), that may read a pixel that is not 0 from rows r0 and r1.
+void nonZeroSamples(const PixelView& src, bool pad, int r0, int r1, pixman_fixed_t x1, pixman_fixed_t ux, int n,
+                    int& from, int& to) {
+    int64_t e0 = INT32_MAX, e1 = INT32_MIN;
+    for (int r : {r0, r1}) {
+        if (pad) r = std::clamp(r, 0, src.h - 1);
+        if (r < 0 || r >= src.h) continue;
+        const int first = src.extents[size_t(r) * 2], last = src.extents[size_t(r) * 2 + 1];
+        if (first > last) continue;
+        e0 = std::min<int64_t>(e0, first);
+        e1 = std::max<int64_t>(e1, last);
+    }
+    if (e0 > e1) {
+        from = to = 0;
+        return;
+    }
+    // Padding repeats the edge pixels outward.
+    if (pad && e0 == 0) e0 = -(int64_t(1) << 40);
+    if (pad && e1 == src.w - 1) e1 = int64_t(1) << 40;
+    // A sample reads columns x and x + 1, x = (x1 + i ux) >> 16: it may see a pixel
+    // that is not 0 when e0 - 1 <= x <= e1.
+    auto ceilDiv = [](int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    const int64_t lo = ceilDiv((e0 - 1) * 65536 - int64_t(x1), ux);
+    const int64_t hi = ceilDiv((e1 + 1) * 65536 - int64_t(x1), ux);
+    from = int(std::clamp<int64_t>(lo, 0, n));
+    to = int(std::clamp<int64_t>(hi, from, n));
+}
+
+} // namespace
+#endif
+
 BilinearRows::BilinearRows(const PixelView& src, const pixman_transform_t& t, bool pad, std::vector<uint16_t>& columns)
     : m_src(src), m_t(t), m_pad(pad), m_columns(columns) {
     pixman_vector_t v{{kHalf, kHalf, pixman_fixed_1}};
@@ -234,6 +286,21 @@ bool BilinearRows::draw(int dx, int dy, int n, uint32_t* out, uint32_t* dst, uin
     pixman_fixed_t x = pixman_fixed_t(sx), y = pixman_fixed_t(sy);
 #if defined(__SSE2__)
     if (uy == 0 && n >= 8) {
+        if (dst && m_src.extents && ux > 0) {
+            // Blending transparent samples changes nothing: only the reach of the two
+            // source rows' pixels is sampled.
+            const int r0 = (y - kHalf) >> 16;
+            int from = 0, to = n;
+            nonZeroSamples(m_src, m_pad, r0, r0 + 1, x - kHalf, ux, n, from, to);
+            if (to - from >= 8)
+                sampleScaledRow(m_src, m_pad, x + from * ux, y, ux, to - from, out, m_columns, dst + from, opacity);
+            else
+                for (int i = from; i < to; ++i) {
+                    out[i] = sample(m_src, m_pad, x + i * ux, y);
+                    overRow(dst + i, out + i, 1, opacity);
+                }
+            return true;
+        }
         sampleScaledRow(m_src, m_pad, x, y, ux, n, out, m_columns, dst, opacity);
         return true;
     }

@@ -17,7 +17,13 @@ struct PixelView {
     const uint32_t* bits = nullptr;
     int w = 0, h = 0;
     int stride = 0; // in pixels
+    // Optional: for each row, its first and last pixel that is not 0 (first > last for
+    // a row of none), or a superset of them; samples that read only zeros are skipped.
+    const int16_t* extents = nullptr;
 };
+
+// The extents (see PixelView) of a picture, two a row; empty when it is too wide.
+std::vector<int16_t> rowExtents(const uint32_t* bits, int w, int h, int stride);
 
 // Samples rows of a picture as pixman's bilinear filter does: `t` maps destination
 // pixel centres to source coordinates (16.16), and the source iterator stands at

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DrawList.h"
+#include "PixelSpans.h"
 #include "RenderWorkers.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -169,6 +170,9 @@ struct TextureData {
     int w = 0, h = 0;
     pixman_image_t* image = nullptr;
     std::vector<TintedCopy> tinted;
+    // Where each row's pixels lie, made on the first draw that can use it; true of the
+    // picture's unmirrored tinted copies too (a tint keeps a pixel of 0 at 0).
+    std::shared_ptr<const std::vector<int16_t>> extents;
     ~TextureData() {
         if (image) pixman_image_unref(image);
         for (TintedCopy& t : tinted)
@@ -513,7 +517,16 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
     }
     const Tint copyTint = tinted && !componentTint ? tint : Tint{};
     const bool ownPicture = tex && src == textureImage(tex);
-    Step step;
+    // Built in place in the list; a draw that comes to nothing is taken back.
+    std::vector<Step>& steps = dst.list().steps;
+    Step& step = steps.emplace_back();
+    struct TakeBack {
+        std::vector<Step>& steps;
+        bool kept = false;
+        ~TakeBack() {
+            if (!kept) steps.pop_back();
+        }
+    } takeBack{steps};
     step.op = op;
     step.box = box;
     step.anchorX = box.x1;
@@ -538,6 +551,13 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         }
     }
     if (source) step.src = layerOf(source);
+    if (ownPicture && !mirror.any()) {
+        auto* data = static_cast<TextureData*>(tex->rendererData.get());
+        if (!data->extents)
+            data->extents = std::make_shared<const std::vector<int16_t>>(
+                rowExtents(reinterpret_cast<const uint32_t*>(data->pixels), data->w, data->h, data->w));
+        step.src.extents = data->extents;
+    }
     // A turned picture samples from the corner of its box on the whole surface, as its
     // kept samples do, so that a clip (a scroll view's) cuts it without moving a pixel.
     const bool covered = !axisAligned && !clipFan && leavesDestOutsideSource(op);
@@ -601,7 +621,7 @@ void drawPicture(Surface& dst, Texture2D* tex, pixman_image_t* src, int srcW, in
         const bool scaled = step.src.filter == PIXMAN_FILTER_BILINEAR;
         step.cost = kStepCost + areaOf(box) * (scaled ? 2.0f : 0.6f);
     }
-    dst.list().steps.push_back(std::move(step));
+    takeBack.kept = true;
 }
 
 void drawCoverage(Surface& dst, pixman_image_t* mask, int maskW, int maskH, const AffineTransform& maskToPixels,

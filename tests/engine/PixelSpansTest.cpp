@@ -90,32 +90,42 @@ TEST(PixelSpans, SampledOverIsPixmansOwn) {
     rnd.seed(23);
     const int sw = 40, sh = 40, dw = 53, dh = 47;
     std::vector<uint32_t> src = picture(sw, sh, rnd), background = picture(dw, dh, rnd);
+    // A round picture, as a bubble: nothing in its corners, empty rows above and below,
+    // one row reaching the left edge and one the right.
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            float dx = x - 19.5f, dy = y - 19.5f;
+            if (dx * dx + dy * dy > 17.0f * 17.0f && y != 20 && !(y == 9 && x > 30)) src[size_t(y) * sw + x] = 0;
+        }
+    const std::vector<int16_t> extents = render::rowExtents(src.data(), sw, sh, sw);
     pixman_image_t* srcImg = pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, sh, src.data(), sw * 4);
-    render::PixelView view{src.data(), sw, sh, sw};
     std::vector<uint16_t> columns;
     std::vector<uint32_t> scratch(static_cast<size_t>(dw), 0);
     for (const Mapping& m : kMappings)
         for (int opacity : {255, 200})
-            for (bool pad : {false, true}) {
-                SCOPED_TRACE(std::string(m.name) + ", opacity " + std::to_string(opacity) + (pad ? ", padded" : ""));
-                pixman_transform_t t = inverseOf(m.deg, m.sx, m.sy, m.tx, m.ty);
-                pixman_image_set_transform(srcImg, &t);
-                pixman_image_set_filter(srcImg, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                pixman_image_set_repeat(srcImg, pad ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-                std::vector<uint32_t> want = background, got = background;
-                pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, dw, dh, want.data(), dw * 4);
-                pixman_color_t c{0, 0, 0, uint16_t(opacity * 257)};
-                pixman_image_t* mask = opacity < 255 ? pixman_image_create_solid_fill(&c) : nullptr;
-                // The draw starts at destination pixel (3, 2), its anchor.
-                pixman_image_composite32(PIXMAN_OP_OVER, srcImg, mask, dst, 0, 0, 0, 0, 3, 2, dw - 3, dh - 2);
-                if (mask) pixman_image_unref(mask);
-                pixman_image_unref(dst);
-                render::BilinearRows rows(view, t, pad, columns);
-                for (int y = 2; y < dh; ++y)
-                    ASSERT_TRUE(
-                        rows.rowOver(0, y - 2, dw - 3, scratch.data(), &got[size_t(y) * dw + 3], uint8_t(opacity)));
-                EXPECT_EQ(want, got);
-            }
+            for (bool pad : {false, true})
+                for (bool skip : {false, true}) {
+                    render::PixelView view{src.data(), sw, sh, sw, skip ? extents.data() : nullptr};
+                    SCOPED_TRACE(std::string(m.name) + ", opacity " + std::to_string(opacity) +
+                                 (pad ? ", padded" : "") + (skip ? ", skipping zeros" : ""));
+                    pixman_transform_t t = inverseOf(m.deg, m.sx, m.sy, m.tx, m.ty);
+                    pixman_image_set_transform(srcImg, &t);
+                    pixman_image_set_filter(srcImg, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                    pixman_image_set_repeat(srcImg, pad ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+                    std::vector<uint32_t> want = background, got = background;
+                    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, dw, dh, want.data(), dw * 4);
+                    pixman_color_t c{0, 0, 0, uint16_t(opacity * 257)};
+                    pixman_image_t* mask = opacity < 255 ? pixman_image_create_solid_fill(&c) : nullptr;
+                    // The draw starts at destination pixel (3, 2), its anchor.
+                    pixman_image_composite32(PIXMAN_OP_OVER, srcImg, mask, dst, 0, 0, 0, 0, 3, 2, dw - 3, dh - 2);
+                    if (mask) pixman_image_unref(mask);
+                    pixman_image_unref(dst);
+                    render::BilinearRows rows(view, t, pad, columns);
+                    for (int y = 2; y < dh; ++y)
+                        ASSERT_TRUE(
+                            rows.rowOver(0, y - 2, dw - 3, scratch.data(), &got[size_t(y) * dw + 3], uint8_t(opacity)));
+                    EXPECT_EQ(want, got);
+                }
     pixman_image_unref(srcImg);
 }
 
