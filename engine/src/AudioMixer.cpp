@@ -15,6 +15,17 @@ constexpr size_t kBlock = 256;
 // Voices kept at most, counting those fading out; beyond it the oldest goes at once.
 constexpr size_t kMaxVoices = 2 * AudioMixer::kMaxEffects + 2;
 
+// Several voice lines can overlap with the music and a tap: above three quarters of
+// full scale the sum bends smoothly towards full scale instead of being cut flat, so
+// a loud moment is never a harsh click. Below it every sample is exactly the sum.
+float limitPeak(float x) {
+    constexpr float kKnee = 24576.f, kRoom = 32767.f - kKnee;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    const float y = kKnee + kRoom * std::tanh((a - kKnee) / kRoom);
+    return x < 0 ? -y : y;
+}
+
 float clampVolume(float v) {
     if (!(v >= 0.f)) return 0.f;
     return v > 1.f ? 1.f : v;
@@ -198,10 +209,8 @@ void AudioMixer::mixInto(State& s, int16_t* out, size_t frames) {
             for (Voice& v : s.voices)
                 mixVoice(v, gain[v.group], acc, n);
             std::erase_if(s.voices, [](const Voice& v) { return v.stopping && v.env.silent(); });
-            for (size_t k = 0; k < 2 * n; ++k) {
-                const float x = std::clamp(acc[k], -32768.f, 32767.f);
-                out[k] = int16_t(std::lrint(x));
-            }
+            for (size_t k = 0; k < 2 * n; ++k)
+                out[k] = int16_t(std::lrint(limitPeak(acc[k])));
         }
         s.position += n;
         out += 2 * n;

@@ -174,13 +174,20 @@ const MixCase kCases[] = {
       {0, [](auto& a) { a.playEffect("eight-bit.mp3", true); }},
       {0, [](auto& a) { a.playBackgroundMusic("no such music.mp3", true); }}},
      {{0, 0, 0}, {3000, 0, 0}}},
-    {"loud sums clip instead of wrapping around",
+    {"loud sums bend under full scale instead of wrapping around",
      {{0,
        [](auto& a) {
            for (int i = 0; i < 20; ++i)
                a.playEffect("hum.mp3");
        }}},
-     {{10, 32767, 32767}}},
+     {{10, 32396, 32396}}},
+    {"a sum just over three quarters of full scale bends only a little",
+     {{0,
+       [](auto& a) {
+           for (int i = 0; i < 13; ++i)
+               a.playEffect("hum.mp3");
+       }}},
+     {{10, 25985, 25985}}},
 };
 
 class AudioMixCases : public AudioMix, public ::testing::WithParamInterface<MixCase> {};
