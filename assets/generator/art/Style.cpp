@@ -137,14 +137,17 @@ void strokeLine(cairo_t* cr, Colour colour, double width) {
     cairo_stroke(cr);
 }
 
-void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+namespace {
+
+// An ellipse filled from `c` at the centre fading to transparent at its rim.
+void fadedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -152,19 +155,14 @@ void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     cairo_restore(cr);
 }
 
+} // namespace
+
+void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    fadedEllipse(cr, cx, cy, rx, ry, {1, 1, 1, alpha});
+}
+
 void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-    if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.25, 0.12, 0.2, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.12, 0.2, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    fadedEllipse(cr, cx, cy, rx, ry, {0.25, 0.12, 0.2, alpha});
 }
 
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom) {
