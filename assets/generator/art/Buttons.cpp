@@ -23,17 +23,11 @@ void whiteStroke(cairo_t* cr, Colour edge, double width) {
 
 void gear(cairo_t* cr, double cx, double cy, double r) {
     const int teeth = 8;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < teeth * 4; ++i) {
+    polygon(cr, teeth * 4, [&](int i) {
         double ang = (i / double(teeth * 4)) * 2 * M_PI;
         double rr = (i % 4 < 2) ? r : r * 0.78;
-        double x = cx + rr * std::cos(ang), y = cy + rr * std::sin(ang);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+        return std::pair{cx + rr * std::cos(ang), cy + rr * std::sin(ang)};
+    });
     // The hole, drawn the other way round so it stays open.
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, cx, cy, r * 0.34, 2 * M_PI, 0);

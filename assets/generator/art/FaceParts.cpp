@@ -126,24 +126,12 @@ BlushShape blushShape(int n) {
 
 void headPath(cairo_t* cr, double hw, double top, double bottom) {
     const int steps = 240;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < steps; ++i) {
+    polygon(cr, steps, [&](int i) {
         double t = 2 * M_PI * i / steps, c = std::cos(t), s = std::sin(t);
-        double x, y;
-        if (s < 0) {
-            x = c * hw;
-            y = s * top;
-        } else {
-            // Fuller cheeks, a softer and narrower chin.
-            x = c * hw * (1 - 0.2 * s * s) * (1 + 0.06 * s);
-            y = s * bottom;
-        }
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+        if (s < 0) return std::pair{c * hw, s * top};
+        // Fuller cheeks, a softer and narrower chin.
+        return std::pair{c * hw * (1 - 0.2 * s * s) * (1 + 0.06 * s), s * bottom};
+    });
 }
 
 void skinFill(cairo_t* cr, double line) {

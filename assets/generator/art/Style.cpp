@@ -69,17 +69,11 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
+    polygon(cr, points * 2, [&](int i) {
         double ang = (rotation + i * 180.0 / points) * M_PI / 180.0;
         double r = i % 2 ? inner : outer;
-        double x = cx + r * std::cos(ang), y = cy + r * std::sin(ang);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+        return std::pair{cx + r * std::cos(ang), cy + r * std::sin(ang)};
+    });
 }
 
 void heart(cairo_t* cr, double cx, double cy, double size) {

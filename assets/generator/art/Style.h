@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <utility>
 
 #include "Art.h"
 
@@ -41,6 +42,18 @@ void source(cairo_t* cr, Colour c);
 double outlineWidth(const Art& a);
 
 // --- paths: each appends a closed sub-path to the current path -------------------
+// Through `corners` points in order; point(i) gives the i-th as an {x, y} pair.
+template <class F> void polygon(cairo_t* cr, int corners, F point) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < corners; ++i) {
+        const auto [x, y] = point(i);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A star of `points` tips, the first pointing at `rotationDegrees` (-90 = up).
