@@ -130,25 +130,33 @@ float segmentDistance(float px, float py, const LinePoint& a, const LinePoint& b
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The picture's colour in `outline`, rimmed a shade darker; a frame keeps only its
+// outer kFrameWidth pixels.
+void fillShape(Canvas& c, const PictureSpec& pic, Shape outline, bool frame) {
+    const float w = float(c.width), h = float(c.height);
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            float d = insideDistance(outline, x + 0.5f, y + 0.5f, w, h);
+            float cover = clamp01(d + 0.5f);
+            if (frame) cover *= clamp01(kFrameWidth + 0.5f - d);
+            if (cover <= 0) continue;
+            float edge = clamp01(kBorder + 0.5f - d);
+            uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
+            p[0] = uint8_t(std::lround(pic.r + (darker(pic.r) - pic.r) * edge));
+            p[1] = uint8_t(std::lround(pic.g + (darker(pic.g) - pic.g) * edge));
+            p[2] = uint8_t(std::lround(pic.b + (darker(pic.b) - pic.b) * edge));
+            // The border stays opaque so that translucent pictures still show their outline.
+            float alpha = (pic.a / 255.0f) * (1 - edge) + edge;
+            p[3] = uint8_t(std::lround(255 * cover * alpha));
+        }
+    }
+}
+
 // The drawing's dark lines over the card: each segment touches only the pixels of its
 // own box, and a pixel keeps the strongest cover of the segments near it.
 void drawLineArt(Canvas& c, const PictureSpec& pic) {
     const float w = float(c.width), h = float(c.height);
-    if (pic.a > 0) {
-        for (int y = 0; y < c.height; ++y) {
-            for (int x = 0; x < c.width; ++x) {
-                float d = insideDistance(Shape::Round, x + 0.5f, y + 0.5f, w, h);
-                float cover = clamp01(d + 0.5f);
-                if (cover <= 0) continue;
-                float edge = clamp01(kBorder + 0.5f - d);
-                uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
-                p[0] = uint8_t(std::lround(pic.r + (darker(pic.r) - pic.r) * edge));
-                p[1] = uint8_t(std::lround(pic.g + (darker(pic.g) - pic.g) * edge));
-                p[2] = uint8_t(std::lround(pic.b + (darker(pic.b) - pic.b) * edge));
-                p[3] = uint8_t(std::lround(255 * cover * ((pic.a / 255.0f) * (1 - edge) + edge)));
-            }
-        }
-    }
+    if (pic.a > 0) fillShape(c, pic, Shape::Round, false);
     // The unit box fitted into the picture, centred, with a margin.
     const float margin = std::max(8.0f, std::min(w, h) * 0.08f);
     const float side = std::min(w, h) - 2 * margin;
@@ -252,25 +260,8 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text, bool boxes, DrawRe
         drawLineArt(c, pic);
         return c;
     }
-    const float w = float(c.width), h = float(c.height);
     const bool frame = pic.shape == Shape::Frame || pic.shape == Shape::Border;
-    const Shape outline = frame ? Shape::Rect : pic.shape;
-    for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-            float d = insideDistance(outline, x + 0.5f, y + 0.5f, w, h);
-            float cover = clamp01(d + 0.5f);
-            if (frame) cover *= clamp01(kFrameWidth + 0.5f - d);
-            if (cover <= 0) continue;
-            float edge = clamp01(kBorder + 0.5f - d);
-            uint8_t* p = &c.rgba[(size_t(y) * size_t(c.width) + size_t(x)) * 4];
-            p[0] = uint8_t(std::lround(pic.r + (darker(pic.r) - pic.r) * edge));
-            p[1] = uint8_t(std::lround(pic.g + (darker(pic.g) - pic.g) * edge));
-            p[2] = uint8_t(std::lround(pic.b + (darker(pic.b) - pic.b) * edge));
-            // The border stays opaque so that translucent pictures still show their outline.
-            float alpha = (pic.a / 255.0f) * (1 - edge) + edge;
-            p[3] = uint8_t(std::lround(255 * cover * alpha));
-        }
-    }
+    fillShape(c, pic, frame ? Shape::Rect : pic.shape, frame);
     if (text && text->ok() && pic.shape != Shape::Border) {
         uint8_t tr = 255, tg = 255, tb = 255;
         float lum = 0.299f * pic.r + 0.587f * pic.g + 0.114f * pic.b;
