@@ -142,29 +142,19 @@ void drawShadowThumb(const Art& a) {
     shadowPan(a.cr, a.w / 2, a.h / 2, a.side() * 0.62, shadowColour(a.num()), a.num() % 3 == 1, outlineWidth(a) * 0.7);
 }
 
-void drawLashThumb(const Art& a) {
+// The lash and iris choices show one eye on the card.
+void eyeThumb(const Art& a, Colour irisC, const LashStyle& s, Colour lashC) {
     card(a);
     Upright up(a);
-    eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), lashStyle(a.num()), lashColour(a.num()));
+    eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, irisC, s, lashC);
 }
 
-void drawNaturalLashThumb(const Art& a) {
-    card(a);
-    Upright up(a);
-    eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), naturalLashes(), rgb(0x3A2228));
-}
+const Colour kNaturalLashColour = rgb(0x3A2228);
 
-void drawIrisThumb(const Art& a) {
-    card(a);
-    Upright up(a);
-    eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, irisColour(a.num()), naturalLashes(), rgb(0x3A2228));
-}
-
-void drawNaturalIrisThumb(const Art& a) {
-    card(a);
-    Upright up(a);
-    eyeIcon(a.cr, a.w * 0.47, a.h / 2, a.w * 0.6, naturalIris(), naturalLashes(), rgb(0x3A2228));
-}
+void drawLashThumb(const Art& a) { eyeThumb(a, naturalIris(), lashStyle(a.num()), lashColour(a.num())); }
+void drawIrisThumb(const Art& a) { eyeThumb(a, irisColour(a.num()), naturalLashes(), kNaturalLashColour); }
+// The lashes' and the irises' "before any choice" thumbnails are the same natural eye.
+void drawNaturalEyeThumb(const Art& a) { eyeThumb(a, naturalIris(), naturalLashes(), kNaturalLashColour); }
 
 // "No makeup": a soft ring crossed out.
 void drawNone(const Art& a) {
@@ -308,8 +298,8 @@ const bool registered = registerFamily("makeup", {
                                                      {"Makeup_Thumb_eyeShadow%d.png", drawShadowThumb},
                                                      {"Makeup_Thumb_eyeLash%d.png", drawLashThumb},
                                                      {"Makeup_Thumb_eyeClr%d.png", drawIrisThumb},
-                                                     {"Makeup_thumb_eye_lash_default.png", drawNaturalLashThumb},
-                                                     {"Makeup_eye_color_thumb.png", drawNaturalIrisThumb},
+                                                     {"Makeup_thumb_eye_lash_default.png", drawNaturalEyeThumb},
+                                                     {"Makeup_eye_color_thumb.png", drawNaturalEyeThumb},
                                                      {"ThumbNone.png", drawNone},
                                                      {"Makeup_panelObj%d.png", drawCategory},
                                                  });
