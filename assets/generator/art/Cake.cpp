@@ -63,14 +63,9 @@ void tierBody(cairo_t* cr, const Tier& t, Colour c, const CakeLook& look) {
     cairo_restore(cr);
     cairo_line_to(cr, kCx + t.rx, t.top);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(kCx - t.rx, 0, kCx + t.rx, 0);
-    Colour e = dark(c, 0.12), hi = light(c, 0.25);
-    cairo_pattern_add_color_stop_rgb(g, 0, e.r, e.g, e.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.32, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, e.r, e.g, e.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Colour e = withAlpha(dark(c, 0.12), 1);
+    fillWith(cr, linearGradient(kCx - t.rx, 0, kCx + t.rx, 0, {{0, e}, {0.32, withAlpha(light(c, 0.25), 1)}, {1, e}}),
+             true);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     if (look.texture == 1) {

@@ -146,12 +146,8 @@ void drawShadow(const Art& a) {
             cairo_save(cr);
             eyePath(cr, kEyeW * 1.06, kEyeH * 1.06);
             cairo_clip(cr);
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, -kEyeH * 0.55, 0, -kEyeH * 0.05);
-            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.9);
-            cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-            cairo_set_source(cr, g);
-            cairo_paint(cr);
-            cairo_pattern_destroy(g);
+            paintWith(
+                cr, linearGradient(0, -kEyeH * 0.55, 0, -kEyeH * 0.05, {{0, withAlpha(c, 0.9)}, {1, withAlpha(c, 0)}}));
             cairo_restore(cr);
             double outer = side == 1 ? 1 : -1;
             glow(cr, outer * kEyeW * 0.5, -kEyeH * 0.12, kEyeH * 0.35, withAlpha(c, 0.75));

@@ -155,12 +155,7 @@ void drawDarkCircle(const Art& a) {
     cairo_curve_to(cr, -w * 0.3, 12, w * 0.3, 12, w / 2, 0);
     cairo_curve_to(cr, w * 0.3, 30, -w * 0.3, 30, -w / 2, 0);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 26);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.42, 0.3, 0.48, 0.6);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.42, 0.3, 0.48, 0.1);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, linearGradient(0, 4, 0, 26, {{0, {0.42, 0.3, 0.48, 0.6}}, {1, {0.42, 0.3, 0.48, 0.1}}}));
 }
 
 void drawPimple(const Art& a) {

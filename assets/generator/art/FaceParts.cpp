@@ -137,14 +137,9 @@ void headPath(cairo_t* cr, double hw, double top, double bottom) {
 void skinFill(cairo_t* cr, double line) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     Colour a = light(skin(), 0.3), b = skin(), c = mix(skin(), rgb(palette::kSkinShade), 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, b.r, b.g, b.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, linearGradient(0, y0, 0, y1, {{0, withAlpha(a, 1)}, {0.5, withAlpha(b, 1)}, {1, withAlpha(c, 1)}}),
+             true);
     if (line > 0)
         strokeLine(cr, skinLine(), line);
     else
@@ -204,13 +199,9 @@ void eyePath(cairo_t* cr, double w, double h) {
 
 void eyeWhite(cairo_t* cr, double w, double h, double line) {
     eyePath(cr, w, h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.86, 0.88, 0.95, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.98, 0.97, 0.98, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr,
+             linearGradient(0, -h / 2, 0, h / 2, {{0, {0.86, 0.88, 0.95}}, {0.45, {1, 1, 1}}, {1, {0.98, 0.97, 0.98}}}),
+             true);
     if (line > 0)
         strokeLine(cr, withAlpha(rgb(palette::kLine), 0.55), line);
     else
@@ -232,14 +223,11 @@ void eyeRim(cairo_t* cr, double w, double h, double line) {
 
 void iris(cairo_t* cr, double r, Colour c) {
     ellipse(cr, 0, 0, r, r);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, r * 0.35, 0, 0, 0, r);
-    Colour in = light(c, 0.35), out = dark(c, 0.25);
-    cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.75, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(
+        cr,
+        radialGradient(0, r * 0.35, 0, 0, 0, r,
+                       {{0, withAlpha(light(c, 0.35), 1)}, {0.75, withAlpha(c, 1)}, {1, withAlpha(dark(c, 0.25), 1)}}),
+        true);
     strokeLine(cr, dark(c, 0.45), std::max(0.8, r * 0.1));
     ellipse(cr, 0, 0, r * 0.46, r * 0.46);
     source(cr, rgb(0x2A1E2E));
@@ -336,13 +324,9 @@ void lidShadow(cairo_t* cr, double w, double h, double depth, Colour c, bool shi
     cairo_curve_to(cr, -w * 0.46, -h * 0.68 - depth * 1.33, -w * 0.5, -h * 0.2 - depth * 0.3, t[0].x - w * 0.03,
                    t[0].y - h * 0.02);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -h * 0.3, 0, -h * 0.5 - depth);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.9 * c.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, 0.65 * c.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.05);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr,
+             linearGradient(0, -h * 0.3, 0, -h * 0.5 - depth,
+                            {{0, withAlpha(c, 0.9 * c.a)}, {0.6, withAlpha(c, 0.65 * c.a)}, {1, withAlpha(c, 0.05)}}));
     if (shimmer) {
         for (int i = 0; i < 7; ++i) {
             double x = -w * 0.36 + w * 0.12 * i, y = -h * 0.5 - depth * (0.3 + 0.25 * ((i * 3) % 4) / 3.0);
@@ -494,10 +478,9 @@ void skinSilhouette(cairo_t* cr, const std::vector<std::function<void()>>& shape
         s();
         strokeLine(cr, skinLine(), line * 2);
     }
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    Colour a = light(skin(), 0.25), b = mix(skin(), rgb(palette::kSkinShade), 0.3);
-    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 1);
+    cairo_pattern_t* g = linearGradient(
+        0, y0, 0, y1,
+        {{0, withAlpha(light(skin(), 0.25), 1)}, {1, withAlpha(mix(skin(), rgb(palette::kSkinShade), 0.3), 1)}});
     for (const auto& s : shapes) {
         cairo_new_path(cr);
         s();

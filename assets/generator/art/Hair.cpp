@@ -430,9 +430,8 @@ void drawFront(const Art& a, const Placement& place) {
     cairo_pop_group_to_source(cr);
     // The top edge fades, so a front of another colour blends into the mass under it.
     // It ends above the mass's hairline, so no face shows through it.
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, std::max(0.05 * hd.ry, hd.y(-0.42)));
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_pattern_t* fade =
+        linearGradient(0, 0, 0, std::max(0.05 * hd.ry, hd.y(-0.42)), {{0, {0, 0, 0, 0}}, {1, {0, 0, 0, 1}}});
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
 }
@@ -537,14 +536,12 @@ void drawStrand(const Art& a, Wave wave, int frame) {
         cairo_close_path(cr);
     };
     outline();
-    cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgb(across, 0.0, 0.80, 0.78, 0.76);
-    cairo_pattern_add_color_stop_rgb(across, 0.4, 1.0, 1.0, 1.0);
-    cairo_pattern_add_color_stop_rgb(across, 0.6, 0.97, 0.96, 0.95);
-    cairo_pattern_add_color_stop_rgb(across, 1.0, 0.78, 0.76, 0.74);
-    cairo_set_source(cr, across);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(across);
+    fillWith(
+        cr,
+        linearGradient(
+            0, 0, w, 0,
+            {{0.0, {0.80, 0.78, 0.76}}, {0.4, {1.0, 1.0, 1.0}}, {0.6, {0.97, 0.96, 0.95}}, {1.0, {0.78, 0.76, 0.74}}}),
+        true);
     strokeLine(cr, rgb(0xA8A29C), 1.2);
     // A few hairs along it, and a light streak.
     wardrobe::onTop(cr, [&] {

@@ -278,13 +278,8 @@ void drawProgressBack(const Art& a) {
 
 void drawProgressFill(const Art& a) {
     cairo_t* cr = a.cr;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, a.w, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.72, 0.2);
-    cairo_pattern_add_color_stop_rgb(g, 0.4, 1.0, 0.9, 0.45);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.96, 0.66, 0.18);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    paintWith(cr,
+              linearGradient(0, 0, a.w, 0, {{0, {1.0, 0.72, 0.2}}, {0.4, {1.0, 0.9, 0.45}}, {1, {0.96, 0.66, 0.18}}}));
     // Diagonal candy stripes.
     for (double y = -a.w; y < a.h + a.w; y += a.w * 0.8) {
         cairo_move_to(cr, 0, y);

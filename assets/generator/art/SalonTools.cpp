@@ -294,13 +294,10 @@ void drawSoftCurler(const Art& a) {
     cairo_line_to(cr, w * 0.68, h * 0.58);
     cairo_line_to(cr, w * 0.32, h * 0.58);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.32, 0, w * 0.68, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.72, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0.35, 1, 0.93, 0.8);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.66, 0.5);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr,
+             linearGradient(w * 0.32, 0, w * 0.68, 0,
+                            {{0, {0.85, 0.72, 0.55}}, {0.35, {1, 0.93, 0.8}}, {1, {0.82, 0.66, 0.5}}}),
+             true);
     strokeLine(cr, rgb(0xA27A55), o);
     for (int i = 0; i < 5; ++i) {
         double y = h * (0.14 + i * 0.09);
@@ -327,13 +324,8 @@ void drawDyeLiquid(const Art& a) {
     double w = a.w, h = a.h;
     roundedRect(cr, w * 0.2, h * 0.44, w * 0.6, h * 0.49, w * 0.16);
     // Light and neutral so the tint gives the dye's own colour.
-    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.2, 0, w * 0.8, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.82, 0.82, 0.82);
-    cairo_pattern_add_color_stop_rgb(g, 0.4, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.78, 0.78);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, linearGradient(w * 0.2, 0, w * 0.8, 0,
+                                {{0, {0.82, 0.82, 0.82}}, {0.4, {1, 1, 1}}, {1, {0.78, 0.78, 0.78}}}));
 }
 
 void drawDyeGlass(const Art& a) {
@@ -485,13 +477,8 @@ void drawBubble(const Art& a) {
     cairo_t* cr = a.cr;
     double r = a.side() / 2 - 1;
     ellipse(cr, a.w / 2, a.h / 2, r, r);
-    cairo_pattern_t* g = cairo_pattern_create_radial(a.w * 0.42, a.h * 0.4, 0, a.w / 2, a.h / 2, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.75, 0.96, 0.98, 1, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.86, 0.95, 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, radialGradient(a.w * 0.42, a.h * 0.4, 0, a.w / 2, a.h / 2, r,
+                                {{0, {1, 1, 1, 0.95}}, {0.75, {0.96, 0.98, 1, 0.85}}, {1, {0.78, 0.86, 0.95, 0.9}}}));
     shine(cr, a.w * 0.36, a.h * 0.33, r * 0.3, r * 0.22, 0.9);
 }
 

@@ -96,18 +96,48 @@ void drop(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_close_path(cr);
 }
 
+namespace {
+
+cairo_pattern_t* withStops(cairo_pattern_t* g, std::initializer_list<Stop> stops) {
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(g, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+    return g;
+}
+
+} // namespace
+
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    return withStops(cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                std::initializer_list<Stop> stops) {
+    return withStops(cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
+}
+
+void fillWith(cairo_t* cr, cairo_pattern_t* g, bool keepPath) {
+    cairo_set_source(cr, g);
+    if (keepPath)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void paintWith(cairo_t* cr, cairo_pattern_t* g) {
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 void fillSoft(cairo_t* cr, Colour base, double outline) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    Colour top = light(base, 0.4);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, base.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
-    Colour bottom = dark(base, 0.08);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, base.a);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr,
+             linearGradient(
+                 0, y0, 0, y1,
+                 {{0, withAlpha(light(base, 0.4), base.a)}, {0.55, base}, {1, withAlpha(dark(base, 0.08), base.a)}}),
+             true);
     if (outline > 0)
         strokeLine(cr, withAlpha(dark(base, 0.38), std::max(base.a, 0.85)), outline);
     else
@@ -139,13 +169,8 @@ void fadedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Colou
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, radialGradient(0, 0, 0, 0, 0, 1, {{0, c}, {1, withAlpha(c, 0)}}));
     cairo_restore(cr);
 }
 
@@ -160,24 +185,14 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 }
 
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, g);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, linearGradient(0, y, 0, y + h, {{0, top}, {1, bottom}}));
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, Colour inner) {
     if (r <= 0) return;
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, inner.r, inner.g, inner.b, 0);
-    cairo_set_source(cr, g);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, radialGradient(cx, cy, 0, cx, cy, r, {{0, inner}, {1, withAlpha(inner, 0)}}));
 }
 
 bool emoji(cairo_t* cr, const std::string& code, double x, double y, double w, double h) {

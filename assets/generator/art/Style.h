@@ -4,6 +4,7 @@
 // so the screens look like one game.
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,24 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 void heart(cairo_t* cr, double cx, double cy, double size);
 // A drop pointing up, in the box w x h centred on (cx, cy).
 void drop(cairo_t* cr, double cx, double cy, double w, double h);
+
+// --- gradients ------------------------------------------------------------------
+// One colour stop: where it lies along the gradient (0..1) and its colour.
+struct Stop {
+    double offset;
+    Colour colour;
+};
+// A gradient from (x0, y0) to (x1, y1) through `stops`; the caller destroys it.
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// A gradient from the circle (x0, y0, r0) out to the circle (x1, y1, r1); the caller
+// destroys it.
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                std::initializer_list<Stop> stops);
+// Fills the current path with `g` and destroys it; `keepPath` leaves the path for an
+// outline.
+void fillWith(cairo_t* cr, cairo_pattern_t* g, bool keepPath = false);
+// Paints `g` over the whole clip and destroys it.
+void paintWith(cairo_t* cr, cairo_pattern_t* g);
 
 // --- fills: each uses and clears the current path ---------------------------------
 // Lit from the top: a vertical gradient from a lighter `base` to `base` over the

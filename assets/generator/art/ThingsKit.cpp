@@ -92,13 +92,7 @@ void fillMetal(cairo_t* cr, double outline) {
     const Colour edge = rgb(0x98A4B3);
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, edge.r, edge.g, edge.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.38, 0.97, 0.98, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillWith(cr, linearGradient(x0, 0, x1, 0, {{0, edge}, {0.38, {0.97, 0.98, 1}}, {1, edge}}), true);
     strokeLine(cr, dark(edge, 0.3), outline);
 }
 

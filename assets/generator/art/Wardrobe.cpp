@@ -20,11 +20,7 @@ void fillUnion(cairo_t* cr, const std::vector<ShapeFn>& shapes, cairo_pattern_t*
 }
 
 cairo_pattern_t* verticalPattern(double y0, double y1, Colour top, Colour mid, Colour bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, mid.r, mid.g, mid.b, mid.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    return g;
+    return linearGradient(0, y0, 0, y1, {{0, top}, {0.45, mid}, {1, bottom}});
 }
 
 void onTop(cairo_t* cr, const std::function<void()>& draw) {
