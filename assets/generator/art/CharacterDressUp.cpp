@@ -27,12 +27,6 @@ const Place kShadow{359, 902, 130, 20};
 const Place kLips{355, 853, 40, 16};
 const Place kBlush{359, 867, 110, 24};
 
-// Runs `draw` in screen units around the layer point (x, y) of the picture `p`.
-template <class F> void at(cairo_t* cr, const Place& p, double x, double y, F draw) {
-    Local l(cr, p.x(x), p.y(y), kStudio);
-    draw();
-}
-
 void drawFace(const Art& a) {
     cairo_t* cr = a.cr;
     const double line = 2.2;

@@ -23,11 +23,6 @@ const Place kShadow{388, 713, 330, 30};
 const Place kLips{385, 504, 80, 30};
 const Place kBlush{386, 544, 300, 40};
 
-template <class F> void at(cairo_t* cr, const Place& p, double x, double y, F draw) {
-    Local l(cr, p.x(x), p.y(y), kStudio);
-    draw();
-}
-
 void drawCharacter(const Art& a) {
     cairo_t* cr = a.cr;
     const Place& p = kBody;

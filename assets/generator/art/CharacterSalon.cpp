@@ -14,18 +14,14 @@ constexpr double kHeadX = 384, kHeadY = 585, kHeadHalfWidth = 170, kCrown = 802,
 constexpr double kEyeY = 555.87, kEyeX[2] = {290.26, 478.93};
 constexpr double kEyeW = 66, kEyeH = 44;
 
-const Place kBody{384, 405.23, 380, 800};
-const Place kEyeWhites{384.05, 555.87, 260, 60};
-const Place kBrows{388.05, 593.91, 260, 30};
-const Place kLashes{382.11, 559.98, 280, 40};
+// The salon lays its pictures out unstretched.
+const Place kBody{384, 405.23, 380, 800, kPlain};
+const Place kEyeWhites{384.05, 555.87, 260, 60, kPlain};
+const Place kBrows{388.05, 593.91, 260, 30, kPlain};
+const Place kLashes{382.11, 559.98, 280, 40, kPlain};
 // The blinking lids stand far off screen; their pictures still line up with the eyes
 // as if they stood at x 384.
-const Place kLids{384, 547, 260, 60};
-
-template <class F> void at(cairo_t* cr, const Place& p, double x, double y, F draw) {
-    Local l(cr, p.x(x), p.y(y), kPlain);
-    draw();
-}
+const Place kLids{384, 547, 260, 60, kPlain};
 
 const Colour kBrowColour = rgb(0x6B4A2E);
 

@@ -24,11 +24,6 @@ const Place kDirt{373, 634, 400, 520};
 const Place kDots{369, 647, 380, 500};
 const Place kMask{375, 642, 380, 480};
 
-template <class F> void at(cairo_t* cr, const Place& p, double x, double y, F draw) {
-    Local l(cr, p.x(x), p.y(y), kStudio);
-    draw();
-}
-
 void drawCharacter(const Art& a) {
     cairo_t* cr = a.cr;
     const Place& p = kBody;

@@ -46,10 +46,11 @@ struct Stretch {
 constexpr Stretch kStudio{1.1, 0.85};
 constexpr Stretch kPlain{1, 1};
 
-// A picture's box in layer units (centre and size), to turn layer points into the
-// picture's pixels (y down).
+// A picture's box in layer units (centre and size) and its layer's stretch, to turn
+// layer points into the picture's pixels (y down).
 struct Place {
     double cx, cy, w, h;
+    Stretch stretch = kStudio;
     double x(double layerX) const { return layerX - (cx - w / 2); }
     double y(double layerY) const { return (cy + h / 2) - layerY; }
 };
@@ -66,6 +67,12 @@ public:
 private:
     cairo_t* cr_;
 };
+
+// Runs `draw` in screen units around the layer point (x, y) of the picture `p`.
+template <class F> void at(cairo_t* cr, const Place& p, double x, double y, F draw) {
+    Local l(cr, p.x(x), p.y(y), p.stretch);
+    draw();
+}
 
 // --- the colours of the numbered makeup (1..10; any other number wraps) -----------
 Colour lipColour(int n);
