@@ -140,10 +140,7 @@ void skinFill(cairo_t* cr, double line) {
     Colour a = light(skin(), 0.3), b = skin(), c = mix(skin(), rgb(palette::kSkinShade), 0.35);
     fillWith(cr, linearGradient(0, y0, 0, y1, {{0, withAlpha(a, 1)}, {0.5, withAlpha(b, 1)}, {1, withAlpha(c, 1)}}),
              true);
-    if (line > 0)
-        strokeLine(cr, skinLine(), line);
-    else
-        cairo_new_path(cr);
+    strokeOrClear(cr, skinLine(), line);
 }
 
 void ear(cairo_t* cr, double h, bool left, double line) {
@@ -202,10 +199,7 @@ void eyeWhite(cairo_t* cr, double w, double h, double line) {
     fillWith(cr,
              linearGradient(0, -h / 2, 0, h / 2, {{0, {0.86, 0.88, 0.95}}, {0.45, {1, 1, 1}}, {1, {0.98, 0.97, 0.98}}}),
              true);
-    if (line > 0)
-        strokeLine(cr, withAlpha(rgb(palette::kLine), 0.55), line);
-    else
-        cairo_new_path(cr);
+    strokeOrClear(cr, withAlpha(rgb(palette::kLine), 0.55), line);
 }
 
 void cutEye(cairo_t* cr, double w, double h, double grow) {

@@ -98,6 +98,10 @@ void drop(cairo_t* cr, double cx, double cy, double w, double h) {
 
 namespace {
 
+// The outline of a filled shape: a darker shade of its fill, nearly opaque even on a
+// translucent fill.
+Colour softOutline(Colour base) { return withAlpha(dark(base, 0.38), std::max(base.a, 0.85)); }
+
 cairo_pattern_t* withStops(cairo_pattern_t* g, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops)
         cairo_pattern_add_color_stop_rgba(g, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
@@ -138,19 +142,13 @@ void fillSoft(cairo_t* cr, Colour base, double outline) {
                  0, y0, 0, y1,
                  {{0, withAlpha(light(base, 0.4), base.a)}, {0.55, base}, {1, withAlpha(dark(base, 0.08), base.a)}}),
              true);
-    if (outline > 0)
-        strokeLine(cr, withAlpha(dark(base, 0.38), std::max(base.a, 0.85)), outline);
-    else
-        cairo_new_path(cr);
+    strokeOrClear(cr, softOutline(base), outline);
 }
 
 void fillFlat(cairo_t* cr, Colour base, double outline) {
     source(cr, base);
     cairo_fill_preserve(cr);
-    if (outline > 0)
-        strokeLine(cr, withAlpha(dark(base, 0.38), std::max(base.a, 0.85)), outline);
-    else
-        cairo_new_path(cr);
+    strokeOrClear(cr, softOutline(base), outline);
 }
 
 void strokeLine(cairo_t* cr, Colour colour, double width) {
@@ -159,6 +157,13 @@ void strokeLine(cairo_t* cr, Colour colour, double width) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+}
+
+void strokeOrClear(cairo_t* cr, Colour colour, double width) {
+    if (width > 0)
+        strokeLine(cr, colour, width);
+    else
+        cairo_new_path(cr);
 }
 
 namespace {

@@ -90,6 +90,8 @@ void fillSoft(cairo_t* cr, Colour base, double outline);
 void fillFlat(cairo_t* cr, Colour base, double outline);
 // Only the outline, in `colour`.
 void strokeLine(cairo_t* cr, Colour colour, double width);
+// The same when width > 0; else the path is only cleared.
+void strokeOrClear(cairo_t* cr, Colour colour, double width);
 
 // --- touches ------------------------------------------------------------------
 // A translucent white highlight (a gloss) in the given ellipse.
