@@ -659,11 +659,11 @@ void drawPlateChoice(const Art& a) {
 }
 void drawToppingChoice(const Art& a) {
     thumbCard(a);
-    drawInto(a, drawFruit, 180, 150, {a.num()}, a.w * 0.08, a.h * 0.06, a.w * 0.84, a.h * 0.88);
+    drawFitted(a, drawFruit, 180, 150, {a.num()}, a.w * 0.08, a.h * 0.06, a.w * 0.84, a.h * 0.88);
 }
 void drawTopperChoice(const Art& a) {
     thumbCard(a);
-    drawInto(a, drawTeddy, 150, 200, {a.num()}, a.w * 0.08, a.h * 0.06, a.w * 0.84, a.h * 0.88);
+    drawFitted(a, drawTeddy, 150, 200, {a.num()}, a.w * 0.08, a.h * 0.06, a.w * 0.84, a.h * 0.88);
 }
 
 // The side buttons, one per step: garland, lower icing, upper icing, fruit, topper, plate.
@@ -697,7 +697,7 @@ void drawSideButton(const Art& a) {
         emoji(cr, "1f353", cx - box / 2, cy - box / 2, box, box);
         break;
     case 5:
-        drawInto(a, drawTeddy, 150, 200, {1}, cx - box / 2, cy - box / 2, box, box);
+        drawFitted(a, drawTeddy, 150, 200, {1}, cx - box / 2, cy - box / 2, box, box);
         break;
     default:
         // The plate seen from higher up, so it reads as round.

@@ -638,7 +638,7 @@ void fitPart(const Art& a, DrawFn fn, const Box& b, std::vector<int> n, double g
              double x, double y, double w, double h) {
     const double k = std::min(w / std::fabs(gx1 - gx0), h / std::fabs(gy1 - gy0));
     const double ox = x + w / 2 - (b.x(gx0) + b.x(gx1)) / 2 * k, oy = y + h / 2 - (b.y(gy0) + b.y(gy1)) / 2 * k;
-    wardrobe::drawFitted(a, fn, b.w, b.h, std::move(n), ox, oy, b.w * k, b.h * k);
+    drawFitted(a, fn, b.w, b.h, std::move(n), ox, oy, b.w * k, b.h * k, /*ownLayer=*/true);
 }
 
 void thumbOf(const Art& a, DrawFn fn, const Box& b, Colour tint, double gy0, double gy1, double gx0, double gx1) {
@@ -674,7 +674,8 @@ void drawWingsThumb(const Art& a) {
         strokeLine(cr, rgb(palette::kRose), a.side() * 0.07);
         return;
     }
-    wardrobe::drawFitted(a, drawWings, kWingsBox.w, kWingsBox.h, a.n, a.w * 0.03, a.h * 0.06, a.w * 0.94, a.h * 0.88);
+    drawFitted(a, drawWings, kWingsBox.w, kWingsBox.h, a.n, a.w * 0.03, a.h * 0.06, a.w * 0.94, a.h * 0.88,
+               /*ownLayer=*/true);
 }
 void drawMakeupEarringThumb(const Art& a) {
     wardrobe::thumbCard(a, variantColour(a.num() + 2, 0.7, 0.62));

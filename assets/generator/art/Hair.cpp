@@ -465,12 +465,13 @@ void headWith(const Art& a, int n, double x, double y, double bw, double bh, boo
     miniFace(cr, ox + hd.fx * k, oy + hd.fy * k, hd.rx * k, hd.ry * k);
     if (mass) {
         cairo_push_group(cr);
-        wardrobe::drawFitted(a, drawDressUpMass, 280, 320, {n}, ox, oy, 280 * k, 320 * k);
+        drawFitted(a, drawDressUpMass, 280, 320, {n}, ox, oy, 280 * k, 320 * k, /*ownLayer=*/true);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, massAlpha);
     }
     // The front's box has the mass's centre.
-    if (front) wardrobe::drawFitted(a, drawDressUpFront, 240, 140, {n}, ox + 20 * k, oy + 90 * k, 240 * k, 140 * k);
+    if (front)
+        drawFitted(a, drawDressUpFront, 240, 140, {n}, ox + 20 * k, oy + 90 * k, 240 * k, 140 * k, /*ownLayer=*/true);
 }
 
 void drawThumb(const Art& a, bool front) {

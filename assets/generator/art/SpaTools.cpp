@@ -364,7 +364,7 @@ void drawTweezerButton(const Art& a) {
     tilted(open, drawTweezers, 30, 160, 25);
 }
 void drawRollerButton(const Art& a) { tilted(a, drawEyeRoller, 40, 160, 25); }
-void drawSteamerButton(const Art& a) { drawInto(a, drawSteamer, 120, 160, {}, 0, 0, a.w, a.h); }
+void drawSteamerButton(const Art& a) { drawFitted(a, drawSteamer, 120, 160, {}, 0, 0, a.w, a.h); }
 
 // --- the room and the tray -----------------------------------------------------------
 

@@ -200,6 +200,27 @@ void glow(cairo_t* cr, double cx, double cy, double r, Colour inner) {
     fillWith(cr, radialGradient(cx, cy, 0, cx, cy, r, {{0, inner}, {1, withAlpha(inner, 0)}}));
 }
 
+void drawFitted(const Art& a, DrawFn fn, double w, double h, std::vector<int> numbers, double x, double y, double bw,
+                double bh, bool ownLayer) {
+    if (w <= 0 || h <= 0 || bw <= 0 || bh <= 0) return;
+    const double k = std::min(bw / w, bh / h);
+    cairo_t* cr = a.cr;
+    cairo_save(cr);
+    if (ownLayer) cairo_push_group(cr);
+    cairo_translate(cr, x + (bw - w * k) / 2, y + (bh - h * k) / 2);
+    cairo_scale(cr, k, k);
+    Art inner = a;
+    inner.w = w;
+    inner.h = h;
+    inner.n = std::move(numbers);
+    fn(inner);
+    if (ownLayer) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
 bool emoji(cairo_t* cr, const std::string& code, double x, double y, double w, double h) {
     if (emojiFolder().empty() || w <= 0 || h <= 0) return false;
     std::string file = emojiFolder() + "/" + code + ".svg";

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Art.h"
 
@@ -102,6 +103,14 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom);
 // A radial glow from `inner` at the centre to transparent at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, Colour inner);
+
+// --- pictures in pictures -----------------------------------------------------
+// Runs `fn` as if for a picture of w x h whose "%d"s matched `numbers`, fitted (aspect
+// kept, centred) into the box x, y, bw, bh of `a`'s surface: thumbnails, button icons.
+// `ownLayer` draws it on a layer of its own first, for drawings that paint over their
+// own colour only (ATOP) and must not reach what lies under them.
+void drawFitted(const Art& a, DrawFn fn, double w, double h, std::vector<int> numbers, double x, double y, double bw,
+                double bh, bool ownLayer = false);
 
 // --- outside pictures ---------------------------------------------------------
 // Draws the emoji picture named by its code points ("1f353", "1f1eb-1f1f7") fitted into

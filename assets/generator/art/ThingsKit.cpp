@@ -5,21 +5,6 @@
 
 namespace assetgen::art::things {
 
-void drawInto(const Art& a, DrawFn fn, double fullW, double fullH, std::vector<int> n, double x, double y, double w,
-              double h) {
-    if (fullW <= 0 || fullH <= 0 || w <= 0 || h <= 0) return;
-    double s = std::min(w / fullW, h / fullH);
-    Art inner = a;
-    inner.w = fullW;
-    inner.h = fullH;
-    inner.n = std::move(n);
-    cairo_save(a.cr);
-    cairo_translate(a.cr, x + (w - fullW * s) / 2, y + (h - fullH * s) / 2);
-    cairo_scale(a.cr, s, s);
-    fn(inner);
-    cairo_restore(a.cr);
-}
-
 void card(const Art& a, Colour c, double inset, double radius) {
     cairo_t* cr = a.cr;
     double o = outlineWidth(a);

@@ -6,11 +6,6 @@
 
 namespace assetgen::art::things {
 
-// Runs `fn` as if for a picture of fullW x fullH with the numbers `n`, fitted (aspect
-// kept, centred) into the box x, y, w, h of `a`'s surface.
-void drawInto(const Art& a, DrawFn fn, double fullW, double fullH, std::vector<int> n, double x, double y, double w,
-              double h);
-
 // A soft rounded card filling the box inset by `inset`, with a gentle top light.
 void card(const Art& a, Colour c, double inset, double radius);
 

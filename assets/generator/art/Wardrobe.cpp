@@ -30,26 +30,6 @@ void onTop(cairo_t* cr, const std::function<void()>& draw) {
     cairo_restore(cr);
 }
 
-void drawFitted(const Art& a, DrawFn fn, double w, double h, std::vector<int> numbers, double x, double y, double bw,
-                double bh) {
-    const double k = std::min(bw / w, bh / h);
-    cairo_t* cr = a.cr;
-    cairo_save(cr);
-    cairo_push_group(cr);
-    cairo_translate(cr, x + (bw - w * k) / 2, y + (bh - h * k) / 2);
-    cairo_scale(cr, k, k);
-    Art inner;
-    inner.cr = cr;
-    inner.w = w;
-    inner.h = h;
-    inner.spec = a.spec;
-    inner.n = std::move(numbers);
-    fn(inner);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 void thumbCard(const Art& a, Colour tint) {
     const double m = a.side() * 0.05, ow = outlineWidth(a);
     roundedRect(a.cr, m, m, a.w - 2 * m, a.h - 2 * m, a.side() * 0.2);

@@ -22,11 +22,6 @@ cairo_pattern_t* verticalPattern(double y0, double y1, Colour top, Colour mid, C
 // picture already has colour (stripes on a dress, strands on hair).
 void onTop(cairo_t* cr, const std::function<void()>& draw);
 
-// Draws another picture's drawing (`fn`, made for a w x h picture) fitted into the
-// box, centred and keeping its aspect, on a layer of its own. `numbers` are its "%d"s.
-void drawFitted(const Art& a, DrawFn fn, double w, double h, std::vector<int> numbers, double x, double y, double bw,
-                double bh);
-
 // The thumbnail card under a choice: a soft rounded tile in a pale tint of `tint`.
 void thumbCard(const Art& a, Colour tint);
 
