@@ -176,6 +176,23 @@ void drawRoundButton(const Art& a, Colour base, Icon icon) {
     drawIcon(cr, icon, a.w / 2, a.h / 2 - ry * 0.03, std::min(rx, ry) * 1.15, base);
 }
 
+double drawRimmedButton(const Art& a, Colour c) {
+    cairo_t* cr = a.cr;
+    double o = outlineWidth(a);
+    double r = a.side() / 2 - o;
+    double cx = a.w / 2, cy = a.h / 2;
+    ellipse(cr, cx, cy + o * 0.6, r, r);
+    source(cr, dark(c, 0.3));
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r);
+    fillSoft(cr, c, o);
+    double face = r * 0.8;
+    ellipse(cr, cx, cy, face, face);
+    fillFlat(cr, light(c, 0.18), 0);
+    shine(cr, cx, cy - r * 0.55, r * 0.55, r * 0.22, 0.5);
+    return face;
+}
+
 void drawPillButton(const Art& a, Colour base, Icon icon) {
     cairo_t* cr = a.cr;
     const double ow = outlineWidth(a);

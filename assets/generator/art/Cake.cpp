@@ -7,6 +7,7 @@
 // screen) and shifted into its own picture; the tiers are the same for every cake.
 #include <cmath>
 
+#include "Buttons.h"
 #include "ThingsKit.h"
 
 namespace assetgen::art {
@@ -606,7 +607,7 @@ void drawPopup(const Art& a) {
 }
 
 void drawClose(const Art& a) {
-    double face = roundButton(a, rgb(0xE05A5A));
+    double face = drawRimmedButton(a, rgb(0xE05A5A));
     cross(a.cr, a.w / 2, a.h / 2, face * 0.8, rgb(0xB03A42));
 }
 
@@ -670,7 +671,7 @@ void drawTopperChoice(const Art& a) {
 void drawSideButton(const Art& a) {
     const int step = a.num();
     const Colour faces[] = {rgb(0xF58FB7), rgb(0x8ED9C4), rgb(0xB79AE8), rgb(0xFFB38A), rgb(0x8FC8F4), rgb(0xF5C542)};
-    double face = roundButton(a, faces[(step - 1) % 6]);
+    double face = drawRimmedButton(a, faces[(step - 1) % 6]);
     cairo_t* cr = a.cr;
     double cx = a.w / 2, cy = a.h / 2, box = face * 1.8;
     switch (step) {

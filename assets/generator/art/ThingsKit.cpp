@@ -14,23 +14,6 @@ void card(const Art& a, Colour c, double inset, double radius) {
     shine(cr, a.w / 2, inset + (a.h - 2 * inset) * 0.12, (a.w - 2 * inset) * 0.4, (a.h - 2 * inset) * 0.08, 0.35);
 }
 
-double roundButton(const Art& a, Colour c) {
-    cairo_t* cr = a.cr;
-    double o = outlineWidth(a);
-    double r = a.side() / 2 - o;
-    double cx = a.w / 2, cy = a.h / 2;
-    ellipse(cr, cx, cy + o * 0.6, r, r);
-    source(cr, dark(c, 0.3));
-    cairo_fill(cr);
-    ellipse(cr, cx, cy, r, r);
-    fillSoft(cr, c, o);
-    double face = r * 0.8;
-    ellipse(cr, cx, cy, face, face);
-    fillFlat(cr, light(c, 0.18), 0);
-    shine(cr, cx, cy - r * 0.55, r * 0.55, r * 0.22, 0.5);
-    return face;
-}
-
 void cross(cairo_t* cr, double cx, double cy, double size, Colour edge) {
     double d = size / 2;
     cairo_save(cr);

@@ -9,10 +9,6 @@ namespace assetgen::art::things {
 // A soft rounded card filling the box inset by `inset`, with a gentle top light.
 void card(const Art& a, Colour c, double inset, double radius);
 
-// A round button filling the picture (a shade darker rim, a gloss on top); returns the
-// radius of its face, the room left for an icon.
-double roundButton(const Art& a, Colour c);
-
 // A white cross in a box `size` wide centred on (cx, cy), with a soft darker edge.
 void cross(cairo_t* cr, double cx, double cy, double size, Colour edge);
 // A little bin (lid, body, ribs) in a box `size` wide centred on (cx, cy).

@@ -3,6 +3,7 @@
 // the badge that deletes one placed ornament (the cake's fruits use the badge too).
 #include <cmath>
 
+#include "Buttons.h"
 #include "ThingsKit.h"
 
 namespace assetgen::art {
@@ -441,12 +442,12 @@ void drawShelf(const Art& a) {
 }
 
 void drawBinButton(const Art& a) {
-    double face = roundButton(a, rgb(0xE05A5A));
+    double face = drawRimmedButton(a, rgb(0xE05A5A));
     bin(a.cr, a.w / 2, a.h / 2, face * 1.2, rgb(palette::kWhite), rgb(0xB03A42));
 }
 
 void drawBadge(const Art& a) {
-    double face = roundButton(a, rgb(0xE04848));
+    double face = drawRimmedButton(a, rgb(0xE04848));
     cross(a.cr, a.w / 2, a.h / 2, face * 0.8, rgb(0xB03038));
 }
 
