@@ -144,17 +144,27 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Colour edg
         strokeLine(cr, ink, std::max(1.2, s / 24));
         break;
     }
-    case Icon::Trash:
-        roundedRect(cr, cx - s * 0.24, cy - s * 0.16, s * 0.48, s * 0.5, s * 0.06);
-        whiteShape(cr, edge, rim);
-        roundedRect(cr, cx - s * 0.32, cy - s * 0.3, s * 0.64, s * 0.1, s * 0.04);
+    case Icon::Trash: {
+        // A bin narrowing to its foot, ribbed, under a lid with a handle.
+        const double b = s * 0.84, w = b * 0.62, h = b * 0.66, top = cy - b * 0.3;
+        const Colour ink = withAlpha(dark(edge, 0.25), 0.9);
+        cairo_move_to(cr, cx - w / 2, top + b * 0.12);
+        cairo_line_to(cr, cx + w / 2, top + b * 0.12);
+        cairo_line_to(cr, cx + w * 0.4, top + b * 0.12 + h);
+        cairo_line_to(cr, cx - w * 0.4, top + b * 0.12 + h);
+        cairo_close_path(cr);
         whiteShape(cr, edge, rim);
         for (int i = -1; i <= 1; ++i) {
-            cairo_move_to(cr, cx + i * s * 0.11, cy - s * 0.06);
-            cairo_line_to(cr, cx + i * s * 0.11, cy + s * 0.24);
+            cairo_move_to(cr, cx + i * w * 0.22, top + b * 0.24);
+            cairo_line_to(cr, cx + i * w * 0.18, top + b * 0.02 + h);
         }
-        strokeLine(cr, dark(edge, 0.1), std::max(1.2, s / 22));
+        strokeLine(cr, ink, rim);
+        roundedRect(cr, cx - w * 0.62, top, w * 1.24, b * 0.1, b * 0.04);
+        whiteShape(cr, edge, rim);
+        roundedRect(cr, cx - w * 0.18, top - b * 0.08, w * 0.36, b * 0.09, b * 0.03);
+        strokeLine(cr, ink, rim);
         break;
+    }
     case Icon::Tick:
         cairo_move_to(cr, cx - s * 0.3, cy);
         cairo_line_to(cr, cx - s * 0.08, cy + s * 0.24);
@@ -191,6 +201,13 @@ double drawRimmedButton(const Art& a, Colour c) {
     fillFlat(cr, light(c, 0.18), 0);
     shine(cr, cx, cy - r * 0.55, r * 0.55, r * 0.22, 0.5);
     return face;
+}
+
+void drawRimmedButton(const Art& a, Colour c, Icon icon) {
+    // The icon as large for the button as on the glossy round ones (the face is 0.8 of
+    // the radius).
+    const double face = drawRimmedButton(a, c);
+    drawIcon(a.cr, icon, a.w / 2, a.h / 2, face / 0.8 * 1.15, c);
 }
 
 void drawPillButton(const Art& a, Colour base, Icon icon) {

@@ -16,6 +16,8 @@ void drawPillButton(const Art& a, Colour base, Icon icon);
 // lighter face, glossed on top (the decorations' buttons); returns the radius of its
 // face, the room left for an icon or a picture.
 double drawRimmedButton(const Art& a, Colour c);
+// The same with `icon` on its face.
+void drawRimmedButton(const Art& a, Colour c, Icon icon);
 // Only the icon, centred on (cx, cy), `size` pixels across, white with a soft edge of
 // `edge` (a darker shade of the button it sits on).
 void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Colour edge);

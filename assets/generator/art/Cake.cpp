@@ -606,10 +606,7 @@ void drawPopup(const Art& a) {
     cairo_restore(cr);
 }
 
-void drawClose(const Art& a) {
-    double face = drawRimmedButton(a, rgb(0xE05A5A));
-    cross(a.cr, a.w / 2, a.h / 2, face * 0.8, rgb(0xB03A42));
-}
+void drawClose(const Art& a) { drawRimmedButton(a, rgb(0xE05A5A), Icon::Close); }
 
 // A card behind a thumbnail so each choice reads as one button.
 void thumbCard(const Art& a) { card(a, rgb(0xFFFCF6), 2, a.side() * 0.16); }

@@ -441,15 +441,8 @@ void drawShelf(const Art& a) {
     shine(cr, a.w / 2, a.h * 0.22, a.w * 0.45, a.h * 0.05, 0.35);
 }
 
-void drawBinButton(const Art& a) {
-    double face = drawRimmedButton(a, rgb(0xE05A5A));
-    bin(a.cr, a.w / 2, a.h / 2, face * 1.2, rgb(palette::kWhite), rgb(0xB03A42));
-}
-
-void drawBadge(const Art& a) {
-    double face = drawRimmedButton(a, rgb(0xE04848));
-    cross(a.cr, a.w / 2, a.h / 2, face * 0.8, rgb(0xB03038));
-}
+void drawBinButton(const Art& a) { drawRimmedButton(a, rgb(0xE05A5A), Icon::Trash); }
+void drawBadge(const Art& a) { drawRimmedButton(a, rgb(0xE04848), Icon::Close); }
 
 const bool registered = registerFamily("trees", {
                                                     {"Phase_5_Tree_%d.png", drawTree},
