@@ -386,31 +386,23 @@ void drawCakeLevel(const Art& a) {
     toDesign(a, 400, 440);
     cakeBody(a.cr, a.num());
 }
-void drawGarland(const Art& a) {
-    int k = a.num(1);
-    if (k >= 4 && k <= 6)
-        toDesign(a, 401, 440);
-    else
-        toDesign(a, 400, 446);
-    garland(a.cr, k);
+// Where the game centres a picture (its own y up).
+struct Centre {
+    double x, yUp;
+};
+
+// Design k of a layer, where the game puts it: designs `first` to `last` at `inside`,
+// the others at `outside`.
+void drawDesignAt(const Art& a, void (*draw)(cairo_t*, int), int first, int last, Centre inside, Centre outside) {
+    const int k = a.num(1);
+    const Centre& c = k >= first && k <= last ? inside : outside;
+    toDesign(a, c.x, c.yUp);
+    draw(a.cr, k);
 }
-void drawLowerIcing(const Art& a) {
-    int k = a.num(1);
-    // Designs 4 to 6 go on the garland's layer.
-    if (k <= 3)
-        toDesign(a, 400, 458);
-    else
-        toDesign(a, 400, 446);
-    lowerIcing(a.cr, k);
-}
-void drawUpperIcing(const Art& a) {
-    int k = a.num(1);
-    if (k <= 3)
-        toDesign(a, 398, 444);
-    else
-        toDesign(a, 400, 438);
-    upperIcing(a.cr, k);
-}
+void drawGarland(const Art& a) { drawDesignAt(a, garland, 4, 6, {401, 440}, {400, 446}); }
+// Icing designs 4 to 6 go on the garland's layer.
+void drawLowerIcing(const Art& a) { drawDesignAt(a, lowerIcing, 0, 3, {400, 458}, {400, 446}); }
+void drawUpperIcing(const Art& a) { drawDesignAt(a, upperIcing, 0, 3, {398, 444}, {400, 438}); }
 void drawBigPlate(const Art& a) {
     toDesign(a, 391, 440);
     plate(a.cr, a.num());

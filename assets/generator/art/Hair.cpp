@@ -391,26 +391,13 @@ void drawFront(const Art& a, const Placement& place) {
 
     cairo_push_group(cr);
     std::vector<ShapeFn> shapes = {fringe(hd, style)};
-    switch (style) {
-    case 0:
-        shapes.push_back(lock(hd, -1, 0.12, 0.0));
-        shapes.push_back(lock(hd, 1, 0.12, 0.0));
-        break;
-    case 1:
-        shapes.push_back(lock(hd, -1, 0.32, 0.04));
-        shapes.push_back(lock(hd, 1, 0.02, 0.0));
-        break;
-    case 2:
-        shapes.push_back(lock(hd, -1, 0.3, 0.0));
-        shapes.push_back(lock(hd, 1, 0.3, 0.0));
-        break;
-    case 3:
-        shapes.push_back(lock(hd, -1, 0.2, 0.06));
-        shapes.push_back(lock(hd, 1, 0.2, 0.06));
-        break;
-    default:
-        break;
-    }
+    // Each style's side locks, the viewer's left first: how far down each reaches and
+    // how it curls.
+    static const double kLocks[4][2][2] = {
+        {{0.12, 0.0}, {0.12, 0.0}}, {{0.32, 0.04}, {0.02, 0.0}}, {{0.3, 0.0}, {0.3, 0.0}}, {{0.2, 0.06}, {0.2, 0.06}}};
+    if (style >= 0 && style < 4)
+        for (int s = 0; s < 2; ++s)
+            shapes.push_back(lock(hd, s ? 1 : -1, kLocks[style][s][0], kLocks[style][s][1]));
     cairo_pattern_t* fill = hairFill(hd, c);
     wardrobe::fillUnion(cr, shapes, fill, hairLine(c), ow);
     cairo_pattern_destroy(fill);
