@@ -386,6 +386,7 @@ void drawCakeLevel(const Art& a) {
     toDesign(a, 400, 440);
     cakeBody(a.cr, a.num());
 }
+
 // Where the game centres a picture (its own y up).
 struct Centre {
     double x, yUp;
@@ -399,6 +400,7 @@ void drawDesignAt(const Art& a, void (*draw)(cairo_t*, int), int first, int last
     toDesign(a, c.x, c.yUp);
     draw(a.cr, k);
 }
+
 void drawGarland(const Art& a) { drawDesignAt(a, garland, 4, 6, {401, 440}, {400, 446}); }
 // Icing designs 4 to 6 go on the garland's layer.
 void drawLowerIcing(const Art& a) { drawDesignAt(a, lowerIcing, 0, 3, {400, 458}, {400, 446}); }
@@ -440,17 +442,17 @@ void drawTeddy(const Art& a) {
         fillSoft(cr, balloon, o);
     }
     shine(cr, 94, 24, 8, 11, 0.7);
-    // Legs, body, arms.
-    for (int side = -1; side <= 1; side += 2) {
-        ellipse(cr, 62 + side * 20, 184, 16, 12);
+    // A furry round part with a paler pad on it (feet, tummy, ears).
+    auto padded = [&](double x, double y, double rx, double ry, double px, double py, double prx, double pry) {
+        ellipse(cr, x, y, rx, ry);
         fillSoft(cr, fur, o);
-        ellipse(cr, 62 + side * 22, 186, 8, 6);
+        ellipse(cr, px, py, prx, pry);
         fillFlat(cr, snout, 0);
-    }
-    ellipse(cr, 62, 158, 32, 30);
-    fillSoft(cr, fur, o);
-    ellipse(cr, 62, 164, 19, 18);
-    fillFlat(cr, snout, 0);
+    };
+    // Legs, body, arms.
+    for (int side = -1; side <= 1; side += 2)
+        padded(62 + side * 20, 184, 16, 12, 62 + side * 22, 186, 8, 6);
+    padded(62, 158, 32, 30, 62, 164, 19, 18);
     ellipse(cr, 34, 150, 10, 16);
     fillSoft(cr, fur, o);
     cairo_save(cr);
@@ -460,12 +462,8 @@ void drawTeddy(const Art& a) {
     fillSoft(cr, fur, o);
     cairo_restore(cr);
     // Head.
-    for (int side = -1; side <= 1; side += 2) {
-        ellipse(cr, 62 + side * 26, 82, 12, 12);
-        fillSoft(cr, fur, o);
-        ellipse(cr, 62 + side * 26, 82, 6, 6);
-        fillFlat(cr, snout, 0);
-    }
+    for (int side = -1; side <= 1; side += 2)
+        padded(62 + side * 26, 82, 12, 12, 62 + side * 26, 82, 6, 6);
     ellipse(cr, 62, 106, 34, 30);
     fillSoft(cr, fur, o);
     ellipse(cr, 62, 116, 14, 11);
