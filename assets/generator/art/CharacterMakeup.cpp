@@ -31,7 +31,7 @@ void drawCharacter(const Art& a) {
     const double line = 3;
     // Neck and shoulders, then a soft top.
     skinSilhouette(cr,
-                   {[&] { roundedRect(cr, X(kHeadX - 50), Y(500), 100, Y(300) - Y(500), 10); },
+                   {[&] { neckPath(cr, p, kHeadX, 50, 500, 300); },
                     [&] {
                         cairo_move_to(cr, X(kHeadX - 60), Y(352));
                         cairo_curve_to(cr, X(kHeadX - 150), Y(345), X(kHeadX - 200), Y(320), X(kHeadX - 206), Y(250));

@@ -31,8 +31,7 @@ void drawBody(const Art& a) {
     auto X = [&](double v) { return p.x(v); };
     auto Y = [&](double v) { return p.y(v); };
     const double line = 3;
-    skinSilhouette(cr, {[&] { roundedRect(cr, X(kHeadX - 46), Y(420), 92, Y(250) - Y(420), 10); }}, line, Y(420),
-                   Y(250));
+    skinSilhouette(cr, {[&] { neckPath(cr, p, kHeadX, 46, 420, 250); }}, line, Y(420), Y(250));
     softShadow(cr, X(kHeadX), Y(362), 60, 18, 0.2);
     // The cape: from the collar out over the shoulders to the picture's foot.
     const Colour cape = rgb(0xB9A4EC);

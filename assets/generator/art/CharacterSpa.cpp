@@ -31,7 +31,7 @@ void drawCharacter(const Art& a) {
     auto Y = [&](double v) { return p.y(v); };
     const double line = 3;
     skinSilhouette(cr,
-                   {[&] { roundedRect(cr, X(kHeadX - 52), Y(480), 104, Y(300) - Y(480), 10); },
+                   {[&] { neckPath(cr, p, kHeadX, 52, 480, 300); },
                     [&] {
                         cairo_move_to(cr, X(kHeadX - 60), Y(350));
                         cairo_curve_to(cr, X(kHeadX - 150), Y(345), X(kHeadX - 214), Y(320), X(kHeadX - 218), Y(240));

@@ -170,16 +170,8 @@ void nose(cairo_t* cr, double size, double line) {
 
 void cheek(cairo_t* cr, double r, double alpha) { glow(cr, 0, 0, r, withAlpha(rgb(palette::kCheek), alpha)); }
 
-void neck(cairo_t* cr, double hw, double top, double bottom, double line) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -hw, top);
-    cairo_line_to(cr, -hw * 1.05, bottom);
-    cairo_line_to(cr, hw * 1.05, bottom);
-    cairo_line_to(cr, hw, top);
-    cairo_close_path(cr);
-    source(cr, mix(skin(), rgb(palette::kSkinShade), 0.25));
-    cairo_fill_preserve(cr);
-    strokeLine(cr, skinLine(), line);
+void neckPath(cairo_t* cr, const Place& p, double x, double hw, double top, double bottom) {
+    roundedRect(cr, p.x(x - hw), p.y(top), 2 * hw, p.y(bottom) - p.y(top), 10);
 }
 
 // --- eyes -----------------------------------------------------------------------

@@ -111,7 +111,6 @@ void skinFill(cairo_t* cr, double line);
 void ear(cairo_t* cr, double h, bool left, double line);
 void nose(cairo_t* cr, double size, double line);
 void cheek(cairo_t* cr, double r, double alpha = 0.35);
-void neck(cairo_t* cr, double halfWidth, double top, double bottom, double line);
 
 // An eye w x h centred at (0, 0): the white's outline (rounder below, a soft
 // point at each corner).
@@ -144,6 +143,9 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, do
 // is outlined first and filled after, so the seams between them vanish. Each
 // function appends one closed path; the shading runs from y0 to y1.
 void skinSilhouette(cairo_t* cr, const std::vector<std::function<void()>>& shapes, double line, double y0, double y1);
+// The neck's path in the picture `p`: a column centred on the layer x `x` from `top`
+// (under the chin) down to `bottom` (in the shoulders), layer units.
+void neckPath(cairo_t* cr, const Place& p, double x, double halfWidth, double top, double bottom);
 // A limb's path only (see limb).
 void limbPath(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1);
 
