@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "FaceParts.h"
 #include "Style.h"
 #include "Wardrobe.h"
 
@@ -17,20 +18,16 @@ namespace {
 
 using wardrobe::ShapeFn;
 
-// A picture's box in layer units, to turn body points into its pixels (y down).
-struct Box {
-    double cx, cy, w, h;
-    double x(double gx) const { return gx - (cx - w / 2); }
-    double y(double gy) const { return (cy + h / 2) - gy; }
-};
+// A picture's box in layer units turns body points into its pixels (y down).
+using face::Place;
 constexpr double kMid = 364;
-constexpr Box kDressBox{359, 543, 260, 420}, kTopBox{374, 748, 220, 180}, kBottomBox{325, 508, 220, 260},
+constexpr Place kDressBox{359, 543, 260, 420}, kTopBox{374, 748, 220, 180}, kBottomBox{325, 508, 220, 260},
     kShoesBox{375, 238, 200, 70}, kWingsBox{373, 735, 460, 300}, kEarringBox{354, 857, 190, 30};
 
 // Body points relative to her centre line (dx out, gy up) in a box.
 struct Pen {
     cairo_t* cr;
-    Box b;
+    Place b;
     void move(double dx, double gy) const { cairo_move_to(cr, b.x(kMid + dx), b.y(gy)); }
     void line(double dx, double gy) const { cairo_line_to(cr, b.x(kMid + dx), b.y(gy)); }
     void curve(double x1, double y1, double x2, double y2, double x3, double y3) const {
@@ -519,7 +516,7 @@ void drawWingPair(cairo_t* cr, double cx, double cy, double span, double height,
 
 // Wings root at her back between the shoulders, (364, 700).
 void drawWings(const Art& a) {
-    const Box& b = kWingsBox;
+    const Place& b = kWingsBox;
     drawWingPair(a.cr, b.x(kMid), b.y(700), 215, b.y(700) - 4, b.h - b.y(700) - 4, a.num(), 1.0);
 }
 
@@ -615,7 +612,7 @@ void earring(cairo_t* cr, int n, double x, double y, double s) {
 
 // The dress-up's earrings hang at the ear lobes, near the box's ends.
 void drawDressUpEarrings(const Art& a) {
-    const Box& b = kEarringBox;
+    const Place& b = kEarringBox;
     const double lobeY = b.y(860);
     earring(a.cr, a.num(), b.x(280), lobeY, 0.5);
     earring(a.cr, a.num(), b.x(440), lobeY, 0.5);
@@ -623,7 +620,7 @@ void drawDressUpEarrings(const Art& a) {
 
 // The makeup's: ear lobes at (388 -/+ 178, 586) of the box 420x200 at (385, 513).
 void drawMakeupEarrings(const Art& a) {
-    const Box b{385, 513, 420, 200};
+    const Place b{385, 513, 420, 200};
     earring(a.cr, a.num(), b.x(388 - 178), b.y(586), 2.6);
     earring(a.cr, a.num(), b.x(388 + 178), b.y(586), 2.6);
 }
@@ -634,14 +631,14 @@ void drawNoEarrings(const Art&) {}
 // --- thumbnails ------------------------------------------------------------------------------
 
 // Draws the part of a garment's box that it fills (layer units) fitted into a box.
-void fitPart(const Art& a, DrawFn fn, const Box& b, std::vector<int> n, double gx0, double gx1, double gy0, double gy1,
-             double x, double y, double w, double h) {
+void fitPart(const Art& a, DrawFn fn, const Place& b, std::vector<int> n, double gx0, double gx1, double gy0,
+             double gy1, double x, double y, double w, double h) {
     const double k = std::min(w / std::fabs(gx1 - gx0), h / std::fabs(gy1 - gy0));
     const double ox = x + w / 2 - (b.x(gx0) + b.x(gx1)) / 2 * k, oy = y + h / 2 - (b.y(gy0) + b.y(gy1)) / 2 * k;
     drawFitted(a, fn, b.w, b.h, std::move(n), ox, oy, b.w * k, b.h * k, /*ownLayer=*/true);
 }
 
-void thumbOf(const Art& a, DrawFn fn, const Box& b, Colour tint, double gy0, double gy1, double gx0, double gx1) {
+void thumbOf(const Art& a, DrawFn fn, const Place& b, Colour tint, double gy0, double gy1, double gx0, double gx1) {
     wardrobe::thumbCard(a, tint);
     fitPart(a, fn, b, a.n, gx0, gx1, gy0, gy1, a.w * 0.1, a.h * 0.1, a.w * 0.8, a.h * 0.8);
 }
@@ -706,7 +703,7 @@ const bool registered = registerFamily("garments", {
 void wardrobe::garmentIcon(const Art& a, Garment g, int n, double x, double y, double w, double h) {
     struct Kind {
         DrawFn fn;
-        Box box;
+        Place box;
         double gx0, gx1, gy0, gy1;
     };
     const Kind kinds[5] = {{drawTop, kTopBox, kMid - 88, kMid + 88, 758, 650},
