@@ -18,8 +18,6 @@ const Colour kSteel = rgb(0xC9D2DC), kSteelDark = rgb(0x8E9AAA);
 
 Colour maskColour(int k) { return kMaskColours[(k - 1 + 3) % 3]; }
 
-void steel(cairo_t* cr, double o) { fillMetal(cr, o); }
-
 // A tool picture drawn tilted and larger inside a button's box.
 void tilted(const Art& a, DrawFn fn, double fullW, double fullH, double degrees) {
     cairo_save(a.cr);
@@ -81,7 +79,7 @@ void brush(const Art& a, int k) {
     ellipse(cr, w / 2, h * 0.9, w * 0.06, w * 0.06);
     fillFlat(cr, dark(c, 0.1), 0);
     roundedRect(cr, w * 0.26, h * 0.3, w * 0.48, h * 0.11, 2);
-    steel(cr, o);
+    fillMetal(cr, o);
     cairo_move_to(cr, w * 0.26, h * 0.31);
     cairo_curve_to(cr, w * 0.16, h * 0.18, w * 0.2, h * 0.06, w * 0.5, h * 0.02);
     cairo_curve_to(cr, w * 0.8, h * 0.06, w * 0.84, h * 0.18, w * 0.74, h * 0.31);
@@ -269,11 +267,11 @@ void drawPimpleRemover(const Art& a) {
     double o = outlineWidth(a), w = a.w, h = a.h;
     // A steel stick with a loop at the top and a cushioned grip.
     roundedRect(cr, w * 0.36, h * 0.12, w * 0.28, h * 0.84, w * 0.14);
-    steel(cr, o);
+    fillMetal(cr, o);
     ellipse(cr, w / 2, h * 0.08, w * 0.36, h * 0.06);
     ellipse(cr, w / 2, h * 0.08, w * 0.2, h * 0.034);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    steel(cr, o);
+    fillMetal(cr, o);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     roundedRect(cr, w * 0.2, h * 0.4, w * 0.6, h * 0.4, w * 0.28);
     fillSoft(cr, rgb(0xF08CB0), o);
