@@ -2,8 +2,12 @@
 
 #if HOST_HAS_SDL
 #include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "HostSession.h"
 #include "NativeEntry.h"
@@ -21,24 +25,31 @@ struct WindowState {
     int w = 0, h = 0;
     bool quit = false;
     bool mouseDown = false;
-    Uint64 lastPresent = 0;
+    // When the next frame is due on screen; zero before the first.
+    std::chrono::steady_clock::time_point due{};
     SDL_AudioDeviceID audio = 0;
 };
 WindowState g;
 
+using Clock = std::chrono::steady_clock;
+// One game frame on screen.
+constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
+
 constexpr Uint32 kBytesPerFrame = eng::AudioMixer::kChannels * sizeof(int16_t);
-// About four game frames of sound (67 ms) wait in the queue: enough to bridge a slow
+// About three game frames of sound (50 ms) wait in the queue: enough to bridge a slow
 // frame, short enough that a tap is heard with its picture.
-constexpr Uint32 kQueueBytes = 4 * eng::AudioMixer::kFrameSamples * kBytesPerFrame;
+constexpr double kQueueTarget = 3;
+// Past this many frames queued, the frames wait for the sound card outright.
+constexpr Uint32 kQueueBytes = 8 * eng::AudioMixer::kFrameSamples * kBytesPerFrame;
 // A device that takes nothing for this long (ms) is not waited for again.
 constexpr Uint64 kMaxSoundWait = 100;
 
 void queueSound(const int16_t* samples, size_t frames) {
     if (!g.audio) return;
     SDL_QueueAudio(g.audio, samples, Uint32(frames * kBytesPerFrame));
-    // The sound card's clock paces the frames: they run as soon as the queue has room
-    // (catching up after a slow one) and wait while it is full, so picture and sound
-    // stay together. A device that stalls has its backlog dropped instead.
+    // The frames keep their own even pace (present), nudged by the queue's length; only
+    // a backlog far past it makes them wait for the sound card. A device that stalls
+    // has its backlog dropped instead.
     const Uint64 start = SDL_GetTicks64();
     while (SDL_GetQueuedAudioSize(g.audio) > kQueueBytes) {
         if (SDL_GetTicks64() - start > kMaxSoundWait) {
@@ -90,6 +101,27 @@ void closeSound(HostSession& s) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Sixty frames a second, evenly: each frame is due one frame time after the one before,
+// so a short sleep after a quick frame makes up for it. A frame that comes more than two
+// frame times late moves the pace on instead of rushing the next ones through. With
+// sound, the pace follows the sound card's clock: a queue longer than its target delays
+// the next frame a little, a shorter one brings it forward, so neither drifts apart.
+void waitForNextFrame() {
+    const Clock::time_point now = Clock::now();
+    if (g.due == Clock::time_point{} || now > g.due + 2 * kFrameTime) g.due = now;
+    if (g.audio) {
+        const double queued = double(SDL_GetQueuedAudioSize(g.audio)) /
+                              double(eng::AudioMixer::kFrameSamples * kBytesPerFrame);
+        // An empty queue is a paused app (nothing to follow), or a catch-up under way.
+        if (queued > 0) {
+            const double nudge = std::clamp(queued - kQueueTarget, -2.0, 2.0);
+            g.due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(nudge));
+        }
+    }
+    if (g.due > now) std::this_thread::sleep_until(g.due);
+    g.due += kFrameTime;
+}
+
 void present(HostSession& s) {
     eng::Image img;
     s.renderFrame(img);
@@ -98,12 +130,7 @@ void present(HostSession& s) {
     SDL_RenderClear(g.renderer);
     SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
     SDL_RenderPresent(g.renderer);
-    // Keep roughly 60 frames a second on screen; with sound, the sound card's clock
-    // paces the frames instead (queueSound).
-    if (g.audio) return;
-    Uint64 now = SDL_GetTicks64();
-    if (g.lastPresent && now - g.lastPresent < 16) SDL_Delay(Uint32(16 - (now - g.lastPresent)));
-    g.lastPresent = SDL_GetTicks64();
+    waitForNextFrame();
 }
 
 void pump() {
