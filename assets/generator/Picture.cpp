@@ -198,7 +198,7 @@ void drawWithCairo(Canvas& c, const PictureSpec& pic, const art::Rule& rule, con
     a.cr = cr;
     a.w = c.width;
     a.h = c.height;
-    a.spec = &pic;
+    a.picture = &pic;
     a.n = numbers;
     rule.draw(a);
     cairo_destroy(cr);

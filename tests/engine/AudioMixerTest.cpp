@@ -20,7 +20,7 @@
 namespace fs = std::filesystem;
 using testsupport::constantSamples;
 using testsupport::wavBytes;
-using testsupport::WavSpec;
+using testsupport::WavLayout;
 
 namespace {
 
@@ -36,13 +36,13 @@ protected:
         ASSERT_FALSE(m_dir.empty());
         put("tap.mp3", wavBytes(constantSamples(4410, {1000})));
         put("hum.mp3", wavBytes(constantSamples(44100, {2000})));
-        put("song.mp3", wavBytes(constantSamples(22050, {3000, -3000}), WavSpec{2}));
+        put("song.mp3", wavBytes(constantSamples(22050, {3000, -3000}), WavLayout{2}));
         std::vector<int16_t> count(20000);
         for (size_t i = 0; i < count.size(); ++i)
             count[i] = int16_t(i);
         put("count.mp3", wavBytes(count));
-        put("half-rate.mp3", wavBytes(constantSamples(2205, {1000}), WavSpec{1, 22050}));
-        put("eight-bit.mp3", wavBytes(constantSamples(100, {1000}), WavSpec{1, 44100, 8}));
+        put("half-rate.mp3", wavBytes(constantSamples(2205, {1000}), WavLayout{1, 22050}));
+        put("eight-bit.mp3", wavBytes(constantSamples(100, {1000}), WavLayout{1, 44100, 8}));
         m_savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
         eng::FileUtils::getInstance()->setSearchPaths({m_dir});
         audio()->reset();

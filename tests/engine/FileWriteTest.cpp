@@ -2,15 +2,14 @@
 // pipe, never over a folder or a special file.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "PlantedFiles.h"
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 
@@ -59,29 +58,7 @@ TEST_F(FileWrite, NewAndReplacedFilesAreWrittenWhole) {
 }
 
 TEST_F(FileWrite, FoldersPipesAndSpecialFilesAreRefusedAndLeftAlone) {
-    struct Case {
-        const char* name;
-        void (*plant)(const std::string&);
-        bool (*stillThere)(const fs::path&);
-        const char* why;
-    };
-    const Case cases[] = {
-        {"folder", [](const std::string& p) { fs::create_directory(p); },
-         [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }, "it is a folder"},
-        {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
-         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }, "it is a FIFO"},
-        {"socket",
-         [](const std::string& p) {
-             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un addr{};
-             addr.sun_family = AF_UNIX;
-             std::strncpy(addr.sun_path, p.c_str(), sizeof addr.sun_path - 1);
-             bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-             close(fd);
-         },
-         [](const fs::path& p) { return fs::is_socket(fs::symlink_status(p)); }, "it is a special file"},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::PlantedObstacle& c : testsupport::plantedObstacles()) {
         SCOPED_TRACE(c.name);
         c.plant(path(c.name));
         std::string why;

@@ -56,7 +56,7 @@ protected:
         m_assets = m_dir + "/assets";
         using testsupport::constantSamples;
         using testsupport::wavBytes;
-        const testsupport::WavSpec stereo{2};
+        const testsupport::WavLayout stereo{2};
         ASSERT_TRUE(testsupport::packWithSounds(
             m_assets, GAME_TEST_ASSET_DIR,
             {{"Screen 1.mp3", wavBytes(constantSamples(44100, {kMusicLevel, kMusicLevel}), stereo)},

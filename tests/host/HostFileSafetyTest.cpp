@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "ErrorText.h"
 #include "HostRun.h"
 #include "Script.h"
+#include "PlantedFiles.h"
 #include "TempDir.h"
 #include "core/GameApp.h"
 
@@ -34,25 +33,6 @@ std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
-
-// What can stand where the host is to write a file, and how the refusal words it.
-struct Obstacle {
-    const char* why;
-    void (*plant)(const std::string& path);
-};
-const Obstacle kObstacles[] = {
-    {"it is a folder", [](const std::string& p) { fs::create_directory(p); }},
-    {"it is a FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
-    {"it is a special file",
-     [](const std::string& p) {
-         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un addr{};
-         addr.sun_family = AF_UNIX;
-         std::strncpy(addr.sun_path, p.c_str(), sizeof addr.sun_path - 1);
-         bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-         close(fd);
-     }},
-};
 
 class HostFileSafety : public ::testing::Test {
 protected:
@@ -76,7 +56,7 @@ protected:
 };
 
 TEST_F(HostFileSafety, TrackerSettingsThatCannotBeWrittenExitTwoNamingThem) {
-    for (const Obstacle& o : kObstacles) {
+    for (const testsupport::PlantedObstacle& o : testsupport::plantedObstacles()) {
         SCOPED_TRACE(o.why);
         fs::remove_all(data());
         fs::create_directory(data());
@@ -117,7 +97,7 @@ TEST_F(HostFileSafety, TrackerTakesTheGamesLengthLimit) {
 }
 
 TEST_F(HostFileSafety, DumpsAndShotsAreRefusedOnFoldersPipesAndSpecialFiles) {
-    for (const Obstacle& o : kObstacles) {
+    for (const testsupport::PlantedObstacle& o : testsupport::plantedObstacles()) {
         SCOPED_TRACE(o.why);
         fs::remove_all(m_dir + "/out");
         fs::create_directory(m_dir + "/out");

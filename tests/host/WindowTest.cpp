@@ -345,7 +345,7 @@ TEST_F(WindowMode, PlaysTheSoundUntilTheAppPauses) {
     ASSERT_TRUE(testsupport::packWithSounds(
         assets, GAME_TEST_ASSET_DIR,
         {{"Screen 1.mp3",
-          testsupport::wavBytes(testsupport::constantSamples(44100, {8000, 8000}), testsupport::WavSpec{2})}}));
+          testsupport::wavBytes(testsupport::constantSamples(44100, {8000, 8000}), testsupport::WavLayout{2})}}));
     // Two seconds of the splash and home, then the app goes to the background for good.
     std::ofstream(m_dir + "/pause.script") << "wait 2\npause\n";
     m_host = spawn(

@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-struct WavSpec {
+struct WavLayout {
     int channels = 1;
     int rate = 44100;
     int bits = 16;
@@ -24,8 +24,8 @@ inline void putLe(std::string& out, uint32_t v, int bytes) {
 
 // A canonical 44-byte-header WAV (interleaved 16-bit samples), or with another
 // format's fields for the files that must be refused.
-inline std::string wavBytes(const std::vector<int16_t>& samples, const WavSpec& spec = WavSpec()) {
-    const uint32_t block = uint32_t(spec.channels * spec.bits / 8);
+inline std::string wavBytes(const std::vector<int16_t>& samples, const WavLayout& layout = WavLayout()) {
+    const uint32_t block = uint32_t(layout.channels * layout.bits / 8);
     std::string data;
     for (int16_t s : samples)
         putLe(data, uint16_t(s), 2);
@@ -33,12 +33,12 @@ inline std::string wavBytes(const std::vector<int16_t>& samples, const WavSpec& 
     putLe(out, uint32_t(36 + data.size()), 4);
     out += "WAVEfmt ";
     putLe(out, 16, 4);
-    putLe(out, uint32_t(spec.format), 2);
-    putLe(out, uint32_t(spec.channels), 2);
-    putLe(out, uint32_t(spec.rate), 4);
-    putLe(out, uint32_t(spec.rate) * block, 4);
+    putLe(out, uint32_t(layout.format), 2);
+    putLe(out, uint32_t(layout.channels), 2);
+    putLe(out, uint32_t(layout.rate), 4);
+    putLe(out, uint32_t(layout.rate) * block, 4);
     putLe(out, block, 2);
-    putLe(out, uint32_t(spec.bits), 2);
+    putLe(out, uint32_t(layout.bits), 2);
     out += "data";
     putLe(out, uint32_t(data.size()), 4);
     return out + data;

@@ -18,10 +18,10 @@ namespace assetgen::art {
 struct Art {
     cairo_t* cr = nullptr;
     double w = 0, h = 0;
-    const PictureSpec* spec = nullptr;
+    const PictureSpec* picture = nullptr;
     std::vector<int> n;
 
-    const std::string& name() const { return spec->name; }
+    const std::string& name() const { return picture->name; }
     // The i-th matched number, or `fallback` when the pattern has fewer.
     int num(size_t i = 0, int fallback = 1) const { return i < n.size() ? n[i] : fallback; }
     // The smaller side, the usual yardstick for outline widths and margins.

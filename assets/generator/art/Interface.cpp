@@ -60,7 +60,7 @@ void drawSplash(const Art& a) {
 
 // Translucent dimmers behind a popup: one flat colour, nothing drawn on it.
 void drawDimmer(const Art& a) {
-    source(a.cr, specColour(a));
+    source(a.cr, manifestColour(a));
     cairo_paint(a.cr);
 }
 

@@ -39,8 +39,8 @@ Colour variantColour(int n, double saturation, double lightness) {
     return hsl(330 + 137.508 * (n - 1), saturation, lightness);
 }
 
-Colour specColour(const Art& a) {
-    return {a.spec->r / 255.0, a.spec->g / 255.0, a.spec->b / 255.0, a.spec->a / 255.0};
+Colour manifestColour(const Art& a) {
+    return {a.picture->r / 255.0, a.picture->g / 255.0, a.picture->b / 255.0, a.picture->a / 255.0};
 }
 
 void source(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }

@@ -28,7 +28,7 @@ Colour hsl(double hueDegrees, double saturation, double lightness, double alpha 
 // variants that must each look their own.
 Colour variantColour(int n, double saturation = 0.62, double lightness = 0.62);
 // The manifest's colour of the picture, for families that keep it as their base.
-Colour specColour(const Art& a);
+Colour manifestColour(const Art& a);
 
 // Common colours of the game's look.
 namespace palette {

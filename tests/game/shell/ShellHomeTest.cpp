@@ -283,7 +283,7 @@ TEST_F(StripTest, TapsAreIgnoredWhileThePopupIsOpen) {
 
 TEST_F(StripTest, ShareThatCannotBeSavedSaysWhyAndSharesNothing) {
     openStrip();
-    for (const PlantedObstacle& o : shareObstacles()) {
+    for (const testsupport::PlantedObstacle& o : testsupport::plantedObstacles()) {
         SCOPED_TRACE(o.why);
         o.plant(savedShotPath());
         eng::Log::instance().reset();

@@ -1,9 +1,7 @@
 #pragma once
 // A fresh host session for the shell's screens, with look-ups on the running scene and
 // on the recorded audio and Java calls.
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,36 +12,13 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "PlantedFiles.h"
 #include "core/GameState.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 
 // Where the share step saves its picture.
 inline std::string savedShotPath() { return eng::FileUtils::getInstance()->getWritablePath() + "Image_Save.png"; }
-
-// What a hostile user can leave at the share picture's name: none may be written
-// through, and each is named in the share's refusal.
-struct PlantedObstacle {
-    const char* why; // as the refusal words it
-    void (*plant)(const std::string& path);
-};
-inline const std::vector<PlantedObstacle>& shareObstacles() {
-    static const std::vector<PlantedObstacle> table = {
-        {"it is a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
-        {"it is a FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
-        {"it is a special file",
-         [](const std::string& p) {
-             // A socket is the special file a test can make without privileges.
-             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un addr{};
-             addr.sun_family = AF_UNIX;
-             std::strncpy(addr.sun_path, p.c_str(), sizeof addr.sun_path - 1);
-             bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-             close(fd);
-         }},
-    };
-    return table;
-}
 
 // Links planted at the share picture's name and at the fixed temporary name older
 // versions wrote through, both to a file outside the writable folder.

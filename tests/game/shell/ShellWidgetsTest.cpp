@@ -210,7 +210,7 @@ TEST_F(PanelTest, ShareIsBlockedForOneAndAHalfSeconds) {
 
 TEST_F(PanelTest, ShareThatCannotBeSavedSaysWhyAndSharesNothing) {
     openPanelIn(eng::Layer::create());
-    for (const PlantedObstacle& o : shareObstacles()) {
+    for (const testsupport::PlantedObstacle& o : testsupport::plantedObstacles()) {
         SCOPED_TRACE(o.why);
         o.plant(savedShotPath());
         eng::Log::instance().reset();
