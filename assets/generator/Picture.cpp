@@ -244,13 +244,12 @@ Canvas drawPicture(const PictureSpec& pic, TextPrinter* text, bool boxes, DrawRe
         }
         // No family draws it: the labelled box shows what is left to draw.
         if (!rule) rep.how = Drawn::Box;
-        // An overlay kept on purpose carries no name.
-        if (rule) text = nullptr;
     } else if (content) {
         rep.how = Drawn::Box;
     }
-    // The colouring book's leaves keep their shape and colour; only the boxes carry names.
-    if (pic.shape == Shape::Leaf && !boxes) text = nullptr;
+    // Outside the boxes mode only a picture still waiting for its drawing carries its
+    // name: the kept overlays and the colouring book's leaves keep just their shape.
+    if (!boxes && rep.how != Drawn::Box) text = nullptr;
     if (pic.shape == Shape::None) return c;
     if (pic.shape == Shape::Soft) {
         drawSoftStamp(c, pic);
