@@ -106,20 +106,17 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Colour edg
         }
         break;
     case Icon::Back:
-    case Icon::Next: {
-        const double d = icon == Icon::Back ? 1 : -1;
-        cairo_move_to(cr, cx - d * s * 0.34, cy);
-        cairo_line_to(cr, cx + d * s * 0.02, cy - s * 0.34);
-        cairo_line_to(cr, cx + d * s * 0.02, cy - s * 0.14);
-        cairo_line_to(cr, cx + d * s * 0.34, cy - s * 0.14);
-        cairo_line_to(cr, cx + d * s * 0.34, cy + s * 0.14);
-        cairo_line_to(cr, cx + d * s * 0.02, cy + s * 0.14);
-        cairo_line_to(cr, cx + d * s * 0.02, cy + s * 0.34);
+        cairo_move_to(cr, cx - s * 0.34, cy);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.34);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.14);
+        cairo_line_to(cr, cx + s * 0.34, cy - s * 0.14);
+        cairo_line_to(cr, cx + s * 0.34, cy + s * 0.14);
+        cairo_line_to(cr, cx + s * 0.02, cy + s * 0.14);
+        cairo_line_to(cr, cx + s * 0.02, cy + s * 0.34);
         cairo_close_path(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         whiteShape(cr, edge, rim * 1.4);
         break;
-    }
     case Icon::Close:
         cairo_move_to(cr, cx - s * 0.26, cy - s * 0.26);
         cairo_line_to(cr, cx + s * 0.26, cy + s * 0.26);
@@ -165,12 +162,6 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Colour edg
         strokeLine(cr, ink, rim);
         break;
     }
-    case Icon::Tick:
-        cairo_move_to(cr, cx - s * 0.3, cy);
-        cairo_line_to(cr, cx - s * 0.08, cy + s * 0.24);
-        cairo_line_to(cr, cx + s * 0.32, cy - s * 0.26);
-        whiteStroke(cr, edge, line);
-        break;
     }
     cairo_restore(cr);
 }

@@ -5,7 +5,7 @@
 
 namespace assetgen::art {
 
-enum class Icon { None, Play, Menu, Gear, Share, SoundOn, SoundOff, Back, Next, Close, Globe, Trash, Tick };
+enum class Icon { None, Play, Menu, Gear, Share, SoundOn, SoundOff, Back, Close, Globe, Trash };
 
 // A glossy round button filling the picture's box (an ellipse for a circle picture),
 // in `base`, with `icon` in white on it.

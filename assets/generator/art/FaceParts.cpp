@@ -476,14 +476,6 @@ void skinSilhouette(cairo_t* cr, const std::vector<std::function<void()>>& shape
     cairo_pattern_destroy(g);
 }
 
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Colour c, double line) {
-    limbPath(cr, x0, y0, x1, y1, w0, w1);
-    if (c.r == skin().r && c.g == skin().g && c.b == skin().b)
-        skinFill(cr, line);
-    else
-        fillSoft(cr, c, line);
-}
-
 void portraitFace(cairo_t* cr, const Portrait& p) {
     for (bool left : {true, false}) {
         cairo_save(cr);

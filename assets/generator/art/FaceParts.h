@@ -135,10 +135,6 @@ void lips(cairo_t* cr, double w, double h, Colour c, Mood mood);
 void brow(cairo_t* cr, double w, double thickness, Colour c, Mood mood, bool outerRight);
 void blush(cairo_t* cr, double r, Colour c, BlushShape shape, bool left);
 
-// A rounded limb from (x0, y0) to (x1, y1), w0 wide at the first end and w1 at the
-// second (a tapered capsule), filled soft with `c`.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Colour c, double line);
-
 // Skin shapes that overlap (arms, legs, torso, neck) under one outline: every shape
 // is outlined first and filled after, so the seams between them vanish. Each
 // function appends one closed path; the shading runs from y0 to y1.
@@ -146,7 +142,8 @@ void skinSilhouette(cairo_t* cr, const std::vector<std::function<void()>>& shape
 // The neck's path in the picture `p`: a column centred on the layer x `x` from `top`
 // (under the chin) down to `bottom` (in the shoulders), layer units.
 void neckPath(cairo_t* cr, const Place& p, double x, double halfWidth, double top, double bottom);
-// A limb's path only (see limb).
+// A rounded limb's path from (x0, y0) to (x1, y1), w0 wide at the first end and w1 at
+// the second (a tapered capsule).
 void limbPath(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1);
 
 // A whole face on a head: skin, ears, nose, cheeks, eyes, lashes, brows and lips, for
