@@ -7,13 +7,6 @@
 
 namespace eng {
 
-namespace {
-float clampVolume(float v) {
-    if (!(v >= 0.f)) return 0.f; // NaN too
-    return v > 1.f ? 1.f : v;
-}
-} // namespace
-
 AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() = default;
 
@@ -49,7 +42,7 @@ void AudioEngine::stopBackgroundMusic() {
 }
 
 void AudioEngine::setBackgroundMusicVolume(float v) {
-    m_musicVolume = clampVolume(v);
+    m_musicVolume = AudioMixer::clampVolume(v);
     if (m_mixer) m_mixer->setMusicVolume(m_musicVolume);
     record("setBackgroundMusicVolume", "", false, 0, m_musicVolume);
 }
@@ -77,7 +70,7 @@ void AudioEngine::stopAllEffects() {
 }
 
 void AudioEngine::setEffectsVolume(float v) {
-    m_effectsVolume = clampVolume(v);
+    m_effectsVolume = AudioMixer::clampVolume(v);
     if (m_mixer) m_mixer->setEffectsVolume(m_effectsVolume);
     record("setEffectsVolume", "", false, 0, m_effectsVolume);
 }

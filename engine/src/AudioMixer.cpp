@@ -26,11 +26,12 @@ float limitPeak(float x) {
     return x < 0 ? -y : y;
 }
 
-float clampVolume(float v) {
-    if (!(v >= 0.f)) return 0.f;
+} // namespace
+
+float AudioMixer::clampVolume(float v) {
+    if (!(v >= 0.f)) return 0.f; // NaN too
     return v > 1.f ? 1.f : v;
 }
-} // namespace
 
 void AudioMixer::Ramp::to(float t, int samples) {
     target = t;

@@ -30,6 +30,9 @@ public:
     AudioMixer();
     ~AudioMixer();
 
+    // A volume as the platform takes it: 0..1, anything below (NaN too) 0, above 1.
+    static float clampVolume(float v);
+
     // Starts `file` from its beginning; a track already playing fades out (the same
     // track too: it starts again, as the platform's player does).
     void playMusic(const std::string& file, bool loop);
